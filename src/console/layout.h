@@ -1,0 +1,86 @@
+// Layouts: the records of one output statement, as a list of items.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+
+namespace windload {
+
+struct LayoutItem;
+using Layout = std::span<const LayoutItem>;
+
+struct LayoutItem {
+  enum class Kind { Text, Blanks, RealField, RecordBreak, Repeat, NoAdvance };
+
+  Kind kind;
+  std::string_view text{};  // Text
+  int count = 0;            // Blanks, Repeat
+  int width = 0;            // RealField
+  int decimals = 0;         // RealField
+  Layout items{};           // Repeat
+};
+
+constexpr LayoutItem Text(std::string_view bytes) {
+  return {.kind = LayoutItem::Kind::Text, .text = bytes};
+}
+constexpr LayoutItem Blanks(int n) {
+  return {.kind = LayoutItem::Kind::Blanks, .count = n};
+}
+constexpr LayoutItem RealField(int width, int decimals) {
+  return {.kind = LayoutItem::Kind::RealField, .width = width, .decimals = decimals};
+}
+constexpr LayoutItem Repeat(int n, Layout items) {
+  return {.kind = LayoutItem::Kind::Repeat, .count = n, .items = items};
+}
+inline constexpr LayoutItem RecordBreak{.kind = LayoutItem::Kind::RecordBreak};
+inline constexpr LayoutItem NoAdvance{.kind = LayoutItem::Kind::NoAdvance};
+
+namespace layout_detail {
+struct Walk {
+  std::size_t length = 0;
+  std::size_t pending = 0;
+  bool all_match = true;
+};
+constexpr void measure(Layout layout, std::size_t width, Walk& walk) {
+  for (const LayoutItem& item : layout) {
+    switch (item.kind) {
+      case LayoutItem::Kind::Text:
+        walk.length += walk.pending + item.text.size();
+        walk.pending = 0;
+        break;
+      case LayoutItem::Kind::Blanks:
+        walk.pending += static_cast<std::size_t>(item.count);
+        break;
+      case LayoutItem::Kind::RealField:
+        walk.length += walk.pending + static_cast<std::size_t>(item.width);
+        walk.pending = 0;
+        break;
+      case LayoutItem::Kind::RecordBreak:
+        walk.all_match = walk.all_match && walk.length == width;
+        walk.length = 0;
+        walk.pending = 0;
+        break;
+      case LayoutItem::Kind::Repeat:
+        for (int i = 0; i < item.count; ++i) measure(item.items, width, walk);
+        break;
+      case LayoutItem::Kind::NoAdvance:
+        break;
+    }
+  }
+}
+}  // namespace layout_detail
+
+// For checking layouts at build time: true when every record of `layout`, its
+// fields all filled and its carriage-control byte counted, is `width` bytes
+// long; the empty record that a final RecordBreak leaves is allowed.
+constexpr bool records_are_wide(Layout layout, std::size_t width) {
+  layout_detail::Walk walk;
+  layout_detail::measure(layout, width, walk);
+  const bool ends_with_empty_record =
+      !layout.empty() && layout.back().kind == LayoutItem::Kind::RecordBreak;
+  return walk.all_match && (walk.length == width || (ends_with_empty_record && walk.length == 0));
+}
+
+}  // namespace windload

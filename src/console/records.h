@@ -1,0 +1,23 @@
+// Output statements: layouts and plain lines turned into records on a unit.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "console/layout.h"
+#include "console/unit.h"
+
+namespace windload {
+
+// One output statement: the layout walked with `values` filling its fields in
+// order, each record passed to the unit's channel as soon as it is complete.
+void write_records(Unit unit, Layout layout, std::span<const float> values = {});
+
+// One plain line: a record of a blank and the texts one after another.
+void write_plain_line(Unit unit, std::initializer_list<std::string_view> texts = {});
+
+// The console's screen clear: the plain line ESC "[2J".
+void clear_screen();
+
+}  // namespace windload

@@ -1,0 +1,46 @@
+// windload: the command line, then the interactive calculator.
+#include <string_view>
+#include <unistd.h>
+
+#include "console/byte_sink.h"
+#include "menus/program_driver.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: windload [--help | --version]\n"
+    "\n"
+    "An interactive console calculator for wind loads on buildings, with\n"
+    "Japanese menus: the wind pressure table (velocity pressure q = 60*sqrt(h)\n"
+    "up to 16 m, 120*h^(1/4) above, times rows of shape coefficients), the wind\n"
+    "force coefficient of an angle, and the slope coefficient sqrt(tan^2 + 1)\n"
+    "of an angle in degrees, minutes and seconds.\n"
+    "\n"
+    "Every answer is one line, so a script can drive it with piped answers;\n"
+    "output to a file or pipe is code page 932 text with CR LF line ends:\n"
+    "  printf '2\\n1\\n1\\n50\\n\\n3\\n2\\n' | windload > table.txt\n"
+    "\n"
+    "Results that are printed go to WINDLOAD_PRINTER: unset or empty, the\n"
+    "file PRN.TXT in the working directory; a path, that file or device,\n"
+    "appended to; '|COMMAND', a print job piped to /bin/sh -c COMMAND, e.g.\n"
+    "  WINDLOAD_PRINTER='|iconv -f CP932 -t UTF-8 | lp'\n"
+    "\n"
+    "Exit status: 0 after the stop, 1 after a run-time error, 2 for a wrong\n"
+    "command line.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 1) windload::run_program();
+  const std::string_view argument = argv[1];
+  if (argc == 2 && argument == "--help") {
+    windload::write_all(STDOUT_FILENO, kUsage);
+    return 0;
+  }
+  if (argc == 2 && argument == "--version") {
+    windload::write_all(STDOUT_FILENO, "windload " WINDLOAD_VERSION "\n");
+    return 0;
+  }
+  windload::write_all(STDERR_FILENO, "windload: takes no arguments but --help or --version\n");
+  return 2;
+}

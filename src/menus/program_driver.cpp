@@ -1,0 +1,156 @@
+#include "menus/program_driver.h"
+
+#include <cstdint>
+
+#include "calculators/slope_factor_dialogue.h"
+#include "calculators/wind_force_dialogue.h"
+#include "console/devices.h"
+#include "console/input.h"
+#include "console/records.h"
+#include "console/run.h"
+#include "menus/wind_pressure_dialogue.h"
+
+namespace windload {
+
+namespace {
+
+// Layout 1, the title banner: framed texts of 38 columns.
+constexpr LayoutItem kTitleBanner[] = {
+    Text("0"), Blanks(1), Text("**************************************"), RecordBreak,
+    Text(" "), Blanks(1), Text("*                                    *"), RecordBreak,
+    Text(" "), Blanks(1), Text("*   建築物の風圧力・風力係数の計算   *"), RecordBreak,
+    Text(" "), Blanks(1), Text("*     (Ver. 4.20)   DATE:92-09-15    *"), RecordBreak,
+    Text(" "), Blanks(1), Text("*"), Text(" windload - wind loads on buildings "), Text("*"), RecordBreak,
+    Text(" "), Blanks(1), Text("*                                    *"), RecordBreak,
+    Text(" "), Blanks(1), Text("**************************************"),
+};
+static_assert(records_are_wide(kTitleBanner, 1 + 1 + 38));
+
+constexpr std::string_view kPrintQuestion = " 計算結果は印字しますか？";
+
+// Layout 2, the print prompt.
+constexpr LayoutItem kPrintPrompt[] = {
+    Text(" "), Text("（1 ･･ 印字する 2 ･･ 印字しない）:"), NoAdvance,
+};
+static_assert(records_are_wide(kPrintPrompt, 1 + 34));
+
+// Layout 3, the main-menu box: framed texts of 27 columns. Its title ends with
+// the full-width hyphen-minus, where the other menus have the long-vowel mark.
+constexpr LayoutItem kMainMenuBox[] = {
+    Text("0"), Blanks(1), Text("***************************"), RecordBreak,
+    Text(" "), Blanks(1), Text("*    計算選択メニュ－     *"), RecordBreak,
+    Text(" "), Blanks(1), Text("***************************"), RecordBreak,
+    Text(" "), Blanks(1), Text("*  1 ･･･ 風圧力の計算     *"), RecordBreak,
+    Text(" "), Blanks(1), Text("*  2 ･･･ 風力係数計算     *"), RecordBreak,
+    Text(" "), Blanks(1), Text("*  3 ･･･ 勾配係数計算     *"), RecordBreak,
+    Text(" "), Blanks(1), Text("***************************"), RecordBreak,
+};
+static_assert(records_are_wide(kMainMenuBox, 1 + 1 + 27));
+
+// Layout 4, the main-menu prompt.
+constexpr LayoutItem kMainMenuPrompt[] = {
+    Text(" "), Text(" 番号(1 ･･･ 3)を選択して下さい。"), NoAdvance,
+};
+static_assert(records_are_wide(kMainMenuPrompt, 1 + 32));
+
+// Layout 5, the closing-menu box: framed texts of 26 columns.
+constexpr LayoutItem kClosingMenuBox[] = {
+    Text("0"), Blanks(1), Text("**************************"), RecordBreak,
+    Text(" "), Blanks(1), Text("*  再 計 算 メ ニ ュ ー  *"), RecordBreak,
+    Text(" "), Blanks(1), Text("**************************"), RecordBreak,
+    Text(" "), Blanks(1), Text("*  1 ･･･ メインメニュー  *"), RecordBreak,
+    Text(" "), Blanks(1), Text("*  2 ･･･ 終　　了        *"), RecordBreak,
+    Text(" "), Blanks(1), Text("**************************"), RecordBreak,
+};
+static_assert(records_are_wide(kClosingMenuBox, 1 + 1 + 26));
+
+// Layout 6, the closing-menu prompt.
+constexpr LayoutItem kClosingMenuPrompt[] = {
+    Text(" "), Text(" 番号(1 ･･ 2)を選択してください。"), NoAdvance,
+};
+static_assert(records_are_wide(kClosingMenuPrompt, 1 + 33));
+
+constexpr int kAnswerColumns = 2;
+
+// The driver's values live for the whole run; none is reset by a new pass.
+std::int32_t print_choice = 0;  // PrintChoice: 1 print, 2 do not print
+Unit output_unit = 0;           // OutputUnit: 6 the printer, 0 the screen
+std::int32_t main_choice = 0;
+std::int32_t closing_choice = 0;
+
+// Step 2: repeated from the empty line before the question; a number out of
+// range comes back without a message.
+void ask_print_question() {
+  for (;;) {
+    write_plain_line(console);
+    write_plain_line(console, {kPrintQuestion});
+    write_records(console, kPrintPrompt);
+    if (const auto answer = read_int_field(kAnswerColumns)) {
+      print_choice = *answer;
+    } else {
+      show_input_error();
+      continue;
+    }
+    if (print_choice == 1 || print_choice == 2) break;
+  }
+  output_unit = print_choice == 1 ? 6 : 0;
+}
+
+// Step 4: repeated from the prompt alone; a number out of range is answered
+// with the input error message too.
+void ask_main_menu() {
+  for (;;) {
+    write_records(console, kMainMenuPrompt);
+    if (const auto answer = read_int_field(kAnswerColumns)) {
+      main_choice = *answer;
+      if (main_choice >= 1 && main_choice <= 3) return;
+    }
+    show_input_error();
+  }
+}
+
+void run_main_menu_entry() {
+  switch (main_choice) {
+    case 1: wind_pressure_dialogue(output_unit); break;
+    case 2: wind_force_dialogue(output_unit); break;
+    case 3: slope_factor_dialogue(print_choice); break;
+  }
+}
+
+// Step 6: repeated from the prompt alone; a number out of range comes back
+// without a message.
+void ask_closing_menu() {
+  for (;;) {
+    write_records(console, kClosingMenuPrompt);
+    if (const auto answer = read_int_field(kAnswerColumns)) {
+      closing_choice = *answer;
+      if (closing_choice == 1 || closing_choice == 2) return;
+    } else {
+      show_input_error();
+    }
+  }
+}
+
+}  // namespace
+
+void run_program() {
+  open_devices();
+  for (;;) {
+    // 1. Start of a pass.
+    clear_screen();
+    write_records(console, kTitleBanner);
+    // 2. Print question.
+    ask_print_question();
+    // 3, 4. Main menu and its dialogue.
+    write_records(console, kMainMenuBox);
+    ask_main_menu();
+    run_main_menu_entry();
+    // 5, 6. Closing menu: 1 starts the next pass, 2 stops.
+    clear_screen();
+    write_records(console, kClosingMenuBox);
+    ask_closing_menu();
+    if (closing_choice == 2) stop_program();
+  }
+}
+
+}  // namespace windload

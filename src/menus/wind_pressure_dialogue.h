@@ -1,0 +1,11 @@
+// The wind-pressure dialogue: submenu, height, and the table.
+#pragma once
+
+#include "console/unit.h"
+
+namespace windload {
+
+// Main-menu entry 1; returns when the submenu is answered with 3.
+void wind_pressure_dialogue(Unit unit);
+
+}  // namespace windload
