@@ -1,0 +1,124 @@
+"""Runs the built windload binary for the end-to-end tests.
+
+Texts are written here in UTF-8 and compared as the code page 932 bytes the
+program writes: sj("計算") gives those bytes.
+"""
+
+import os
+import pty
+import select
+import subprocess
+import tempfile
+import termios
+import time
+
+BINARY = os.environ.get("WINDLOAD_BIN", os.path.join(os.path.dirname(__file__), "..", "..", "build", "windload"))
+
+CR_LF = b"\r\n"
+CLEAR = b"\x1b[2J"
+
+
+def sj(text):
+    """The code page 932 bytes of a text."""
+    return text.encode("cp932")
+
+
+class Result:
+    def __init__(self, stdout, stderr, status):
+        self.stdout = stdout
+        self.stderr = stderr
+        self.status = status
+
+
+def run(answers, env=None, cwd=None, timeout=20, stdout=None):
+    """Runs windload with `answers` (bytes, or a str encoded as code page 932)
+    on a pipe as its standard input. `env` adds to the environment; a value of
+    None removes the variable. WINDLOAD_PRINTER is left unset unless given, and
+    the run takes place in a fresh temporary directory unless `cwd` is given."""
+    if isinstance(answers, str):
+        answers = sj(answers)
+    environment = dict(os.environ)
+    environment.pop("WINDLOAD_PRINTER", None)
+    environment.pop("COMSPEC", None)
+    for key, value in (env or {}).items():
+        if value is None:
+            environment.pop(key, None)
+        else:
+            environment[key] = value
+    with tempfile.TemporaryDirectory() as scratch:
+        completed = subprocess.run(
+            [os.path.abspath(BINARY)],
+            input=answers,
+            stdout=subprocess.PIPE if stdout is None else stdout,
+            stderr=subprocess.PIPE,
+            env=environment,
+            cwd=cwd or scratch,
+            timeout=timeout,
+        )
+    return Result(completed.stdout, completed.stderr, completed.returncode)
+
+
+class Terminal:
+    """windload on a pseudo-terminal: both standard streams are the terminal,
+    so reads and writes share one line state. The terminal echoes what is typed;
+    its output is left untranslated (no LF to CR LF), so that `output` holds
+    exactly the bytes the program wrote, with the echo among them."""
+
+    def __init__(self, env=None, cwd=None):
+        environment = dict(os.environ)
+        environment.pop("WINDLOAD_PRINTER", None)
+        environment.pop("COMSPEC", None)
+        environment.update(env or {})
+        self._scratch = tempfile.TemporaryDirectory()
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.chdir(cwd or self._scratch.name)
+            attributes = termios.tcgetattr(0)
+            attributes[1] &= ~termios.ONLCR
+            termios.tcsetattr(0, termios.TCSANOW, attributes)
+            os.execve(os.path.abspath(BINARY), [BINARY], environment)
+        self.output = b""
+
+    def read_until(self, marker, timeout=10):
+        """Reads the screen output until it ends with `marker` (bytes)."""
+        deadline = time.monotonic() + timeout
+        while not self.output.endswith(marker):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise TimeoutError(f"waited for {marker!r}; screen so far: {self.output[-300:]!r}")
+            ready, _, _ = select.select([self.fd], [], [], remaining)
+            if ready:
+                try:
+                    chunk = os.read(self.fd, 4096)
+                except OSError:
+                    chunk = b""
+                if not chunk:
+                    raise EOFError(f"program ended; screen so far: {self.output[-300:]!r}")
+                self.output += chunk
+        return self.output
+
+    def type(self, line):
+        """Types one line and its Enter."""
+        if isinstance(line, str):
+            line = line.encode("ascii")
+        os.write(self.fd, line + b"\r")
+
+    def finish(self, timeout=10):
+        """Reads to the end of the run; returns the exit status."""
+        deadline = time.monotonic() + timeout
+        while True:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise TimeoutError("program did not end")
+            ready, _, _ = select.select([self.fd], [], [], remaining)
+            if ready:
+                try:
+                    chunk = os.read(self.fd, 4096)
+                except OSError:
+                    chunk = b""
+                if not chunk:
+                    break
+                self.output += chunk
+        _, status = os.waitpid(self.pid, 0)
+        self._scratch.cleanup()
+        return os.waitstatus_to_exitcode(status)
