@@ -37,7 +37,7 @@ Digits first_digits(float x) {
 // kept, makes "1" and moves the point one place.
 void round_to(Digits& d, int keep) {
   const char first_dropped = keep < static_cast<int>(d.digits.size()) ? d.digits[keep] : '0';
-  d.digits.resize(keep);
+  d.digits.resize(keep, '0');
   if (first_dropped < '5') return;
   for (int at = keep - 1; at >= 0; --at) {
     if (d.digits[at] != '9') {
