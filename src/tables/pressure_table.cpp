@@ -1,0 +1,141 @@
+#include "tables/pressure_table.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "console/extended.h"
+#include "console/pause.h"
+#include "console/records.h"
+#include "console/units.h"
+#include "tables/velocity_pressure.h"
+
+namespace windload {
+
+namespace {
+
+constexpr std::string_view kTitle = "*** 建 築 物 の 風 圧 力 計 算 表 ***";
+static_assert(kTitle.size() == 37);
+
+// The headers are one statement each; their records differ in width, so each
+// record is a layout of its own, checked on its own and joined below.
+constexpr LayoutItem kLowTitleRecord[] = {Text("0"), Blanks(15), Text(kTitle)};
+constexpr LayoutItem kLowAttributionRecord[] = {
+    Text(" "), Blanks(19), Text("windload: wind loads on buildings"), Blanks(15), Text("Unit:Kg/m2"),
+};
+constexpr LayoutItem kLowColumnTitlesRecord[] = {
+    Text("0"), Text("  H(m)"), Blanks(3), Text("C=1.0"),
+    Blanks(2), Text("C=0.2"), Blanks(2), Text("C=0.3"), Blanks(2), Text("C=0.4"),
+    Blanks(2), Text("C=0.5"), Blanks(2), Text("C=0.6"), Blanks(2), Text("C=.65"),
+    Blanks(2), Text("C=0.7"), Blanks(2), Text("C=0.8"), Blanks(2), Text("C=0.9"),
+};
+static_assert(records_are_wide(kLowTitleRecord, 1 + 15 + 37));
+static_assert(records_are_wide(kLowAttributionRecord, 1 + 19 + 33 + 15 + 10));
+static_assert(records_are_wide(kLowColumnTitlesRecord, 78));
+
+constexpr LayoutItem kHighTitleRecord[] = {Text("0"), Blanks(7), Text(kTitle)};
+constexpr LayoutItem kHighAttributionRecord[] = {
+    Text(" "), Blanks(11), Text("windload - wind loads on buildings"), Blanks(2), Text("Unit:Kg/m2"),
+};
+constexpr LayoutItem kHighColumnTitlesRecord[] = {
+    Text("0"), Text("  H(m)"), Blanks(3), Text("C=1.0"),
+    Blanks(2), Text("C=1.1"), Blanks(2), Text("C=1.2"), Blanks(2), Text("C=1.3"),
+    Blanks(2), Text("C=1.4"), Blanks(2), Text("C=1.5"), Blanks(2), Text("C=1.6"),
+};
+static_assert(records_are_wide(kHighTitleRecord, 1 + 7 + 37));
+static_assert(records_are_wide(kHighAttributionRecord, 1 + 11 + 34 + 2 + 10));
+static_assert(records_are_wide(kHighColumnTitlesRecord, 57));
+
+// The four header records: title, attribution, column titles, an empty record.
+constexpr LayoutItem kLowHeader[] = {
+    Repeat(1, kLowTitleRecord), RecordBreak,
+    Repeat(1, kLowAttributionRecord), RecordBreak,
+    Repeat(1, kLowColumnTitlesRecord), RecordBreak,
+};
+constexpr LayoutItem kHighHeader[] = {
+    Repeat(1, kHighTitleRecord), RecordBreak,
+    Repeat(1, kHighAttributionRecord), RecordBreak,
+    Repeat(1, kHighColumnTitlesRecord), RecordBreak,
+};
+
+// One row: the height, then q and the products. A High row has seven values
+// for the ten fields, and its record ends where they run out.
+constexpr LayoutItem kRowFields[] = {RealField(6, 1), Blanks(1)};
+constexpr LayoutItem kRow[] = {Text(" "), RealField(6, 2), Blanks(2), Repeat(10, kRowFields)};
+static_assert(records_are_wide(kRow, 78));
+
+constexpr std::string_view kPaperMessage = " 用紙をセットして下さい：";
+
+// The shape coefficients after "C=1.0", as 32-bit reals.
+constexpr float kLowCoefficients[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f};
+constexpr float kHighCoefficients[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
+
+struct TableForm {
+  Layout header;
+  std::span<const float> coefficients;
+  bool empty_line_before_paper_message;
+};
+
+constexpr TableForm kLowForm{kLowHeader, kLowCoefficients, true};
+constexpr TableForm kHighForm{kHighHeader, kHighCoefficients, false};
+
+constexpr int kRowsPerGroup = 5;
+constexpr int kRowsPerPage = 45;
+constexpr Unit kScreen = 0;
+constexpr Unit kPrinter = 6;
+
+const TableForm& form_of(ColumnSet column_set) {
+  return column_set == ColumnSet::Low ? kLowForm : kHighForm;
+}
+
+// The printer is connected before the paper message, and nothing is printed
+// before the pause is answered.
+void prepare(const TableForm& form, Unit unit) {
+  if (unit == kPrinter) {
+    open_device(kPrinter, "PRN");
+    if (form.empty_line_before_paper_message) write_plain_line(console);
+    write_plain_line(console, {kPaperMessage});
+    pause_prompt();
+  } else if (unit == kScreen) {
+    clear_screen();
+  }
+}
+
+void write_row(const TableForm& form, Unit unit, float row_height) {
+  std::array<float, 2 + std::size(kLowCoefficients)> values{};
+  const float q = velocity_pressure(row_height);
+  values[0] = row_height;
+  values[1] = q;
+  for (std::size_t i = 0; i < form.coefficients.size(); ++i) {
+    values[2 + i] = store(static_cast<Extended>(q) * form.coefficients[i]);
+  }
+  write_records(unit, kRow, std::span(values).first(2 + form.coefficients.size()));
+}
+
+}  // namespace
+
+void print_pressure_table(ColumnSet column_set, Unit unit, std::int32_t height) {
+  const TableForm& form = form_of(column_set);
+  int group_rows = 0;
+  int page_rows = 0;
+  prepare(form, unit);
+  write_records(unit, form.header);
+  float row_height = 1.0f;
+  for (std::int32_t row = 1; row <= height; ++row) {
+    write_row(form, unit, row_height);
+    if (++group_rows == kRowsPerGroup) {
+      write_plain_line(unit);
+      group_rows = 0;
+    }
+    if (++page_rows == kRowsPerPage) {
+      write_records(unit, kFormFeedRecord);
+      write_records(unit, form.header);
+      page_rows = 0;
+    }
+    row_height += 1.0f;
+  }
+  write_records(unit, kFormFeedRecord);
+  close_unit(unit);
+}
+
+}  // namespace windload
