@@ -1,0 +1,30 @@
+"""The manual page formats without a warning from either formatter: mandoc's
+lint, and groff on a UTF-8 and on an ASCII terminal (where the formulas fall
+back to their ASCII spellings)."""
+
+import pathlib
+import subprocess
+import unittest
+
+MAN_PAGE = pathlib.Path(__file__).resolve().parents[2] / "man" / "windload.1"
+
+
+def run_formatter(command):
+    return subprocess.run(command, capture_output=True, text=True, timeout=60)
+
+
+class ManPageTest(unittest.TestCase):
+    def test_mandoc_lint_finds_nothing(self):
+        result = run_formatter(["mandoc", "-T", "lint", "-W", "warning", str(MAN_PAGE)])
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
+
+    def test_groff_formats_without_warnings(self):
+        for device in ("utf8", "ascii"):
+            with self.subTest(device=device):
+                result = run_formatter(["groff", "-man", "-ww", "-K", "utf8", "-T", device, str(MAN_PAGE)])
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertIn("WINDLOAD_PRINTER", result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
