@@ -103,6 +103,14 @@ class Terminal:
             line = line.encode("ascii")
         os.write(self.fd, line + b"\r")
 
+    def type_end_of_input(self):
+        """Ctrl-D at the start of a line: the read returns nothing."""
+        os.write(self.fd, b"\x04")
+
+    def kill(self):
+        os.kill(self.pid, 9)
+        self.finish()
+
     def finish(self, timeout=10):
         """Reads to the end of the run; returns the exit status."""
         deadline = time.monotonic() + timeout
