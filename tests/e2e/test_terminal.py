@@ -39,7 +39,8 @@ class TerminalConsole(unittest.TestCase):
         console.plain().plain(PRINT_QUESTION).prompt(PRINT_PROMPT)
 
     def leave_to_the_stop(self, terminal, console):
-        console.records(MAIN_MENU).prompt(MAIN_PROMPT)
+        """From the main-menu prompt: entry 1, left at once, and the stop."""
+        console.prompt(MAIN_PROMPT)
         self.answer(terminal, console, MAIN_PROMPT, "1")
         console.records(WIND_PRESSURE_MENU).prompt(WIND_PRESSURE_PROMPT)
         self.answer(terminal, console, WIND_PRESSURE_PROMPT, "3")
@@ -68,6 +69,7 @@ class TerminalConsole(unittest.TestCase):
         # record needs one line end only.
         self.answer(terminal, console, PRINT_PROMPT, "2")
         console.records(MAIN_MENU).prompt(MAIN_PROMPT)
+        # 4 converts: the read succeeded, and the message follows the echo directly.
         self.answer(terminal, console, MAIN_PROMPT, "4")
         console.plain(INPUT_ERROR)
         self.leave_to_the_stop(terminal, console)
@@ -88,6 +90,7 @@ class TerminalConsole(unittest.TestCase):
             console.plain(INPUT_ERROR)
             self.print_question(console)
         self.answer(terminal, console, PRINT_PROMPT, "2")
+        console.records(MAIN_MENU)
         self.leave_to_the_stop(terminal, console)
         self.assertEqual(terminal.finish(), 0)
         self.assertEqual(terminal.output, render(console.out))

@@ -78,11 +78,13 @@ class Terminal:
             termios.tcsetattr(0, termios.TCSANOW, attributes)
             os.execve(os.path.abspath(BINARY), [BINARY], environment)
         self.output = b""
+        self._mark = 0
 
     def read_until(self, marker, timeout=10):
-        """Reads the screen output until it ends with `marker` (bytes)."""
+        """Reads the screen output until `marker` (bytes) appears after the
+        last marker found; returns the output so far."""
         deadline = time.monotonic() + timeout
-        while not self.output.endswith(marker):
+        while (found := self.output.find(marker, self._mark)) < 0:
             remaining = deadline - time.monotonic()
             if remaining <= 0:
                 raise TimeoutError(f"waited for {marker!r}; screen so far: {self.output[-300:]!r}")
@@ -95,6 +97,7 @@ class Terminal:
                 if not chunk:
                     raise EOFError(f"program ended; screen so far: {self.output[-300:]!r}")
                 self.output += chunk
+        self._mark = found + len(marker)
         return self.output
 
     def type(self, line):
