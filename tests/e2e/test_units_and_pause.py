@@ -1,0 +1,181 @@
+"""Output units and the pause prompt through the built binary: the printer
+target (a file, PRN.TXT, a print command), one print job per connection, the
+form-feed record on both channels, the pause and its command interpreter."""
+
+import os
+import stat
+import tempfile
+import unittest
+
+from console_model import CR_LF, PAUSE_MESSAGE
+from windload_run import Terminal, run, sj
+
+FORM_FEED = b"\r\n\x0c\x08 \r"
+PAPER_MESSAGE = sj(" 用紙をセットして下さい：")
+
+# Screen (2), main menu 1, the Low table up to 1 m, then the pause's line.
+SCREEN_TABLE = "2\n1\n1\n1\n"
+LEAVE = "3\n2\n"
+# Printer (1), main menu 1, Low tables of 2 and 3 rows, each after its pause.
+TWO_PRINTED_TABLES = "1\n1\n1\n2\n\n1\n3\n\n3\n2\n"
+
+
+def scratch_dir(test):
+    directory = tempfile.TemporaryDirectory()
+    test.addCleanup(directory.cleanup)
+    return directory.name
+
+
+def write_script(path, body):
+    with open(path, "w") as script:
+        script.write("#!/bin/sh\n" + body)
+    os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+    return path
+
+
+def read(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def split_jobs(printed):
+    """Each print job of a table ends with the form-feed record and the CR LF
+    of the close."""
+    jobs = printed.split(FORM_FEED + CR_LF)
+    return [job + FORM_FEED + CR_LF for job in jobs[:-1]], jobs[-1]
+
+
+class PrinterTarget(unittest.TestCase):
+    def test_a_file_target_gets_one_appended_job_per_table(self):
+        directory = scratch_dir(self)
+        target = os.path.join(directory, "printed")
+        with open(target, "wb") as earlier:
+            earlier.write(b"earlier\n")
+        result = run(TWO_PRINTED_TABLES, env={"WINDLOAD_PRINTER": target})
+        self.assertEqual(result.status, 0)
+        printed = read(target)
+        self.assertTrue(printed.startswith(b"earlier\n"))
+        jobs, rest = split_jobs(printed[len(b"earlier\n"):])
+        self.assertEqual(rest, b"")
+        self.assertEqual(len(jobs), 2)
+        for job, rows in zip(jobs, (2, 3)):
+            # A fresh connection is at a line start: its "0" title sends one CR LF.
+            self.assertTrue(job.startswith(b"\r\n" + b" " * 15 + b"***"))
+            self.assertEqual(job.count(b"\r\n  %d.00" % rows), 1)
+        # Nothing of the table reaches the console.
+        self.assertNotIn(b"  1.00", result.stdout)
+
+    def test_unset_printer_setting_prints_to_prn_txt_in_the_working_directory(self):
+        directory = scratch_dir(self)
+        screen_only = run(SCREEN_TABLE + "\n" + LEAVE, cwd=directory)
+        self.assertEqual(screen_only.status, 0)
+        self.assertFalse(os.path.exists(os.path.join(directory, "PRN.TXT")))
+        printed = run(TWO_PRINTED_TABLES, cwd=directory, env={"WINDLOAD_PRINTER": ""})
+        self.assertEqual(printed.status, 0)
+        self.assertEqual(len(split_jobs(read(os.path.join(directory, "PRN.TXT")))[0]), 2)
+
+    def test_a_print_command_gets_the_same_bytes_one_job_per_table(self):
+        directory = scratch_dir(self)
+        by_file = os.path.join(directory, "by_file")
+        by_command = os.path.join(directory, "by_command")
+        run(TWO_PRINTED_TABLES, env={"WINDLOAD_PRINTER": by_file})
+        result = run(TWO_PRINTED_TABLES,
+                     env={"WINDLOAD_PRINTER": f"|{{ cat; echo END; }} >> '{by_command}'"})
+        self.assertEqual(result.status, 0)
+        jobs, _ = split_jobs(read(by_file))
+        self.assertEqual(read(by_command), jobs[0] + b"END\n" + jobs[1] + b"END\n")
+
+    def test_the_paper_message_and_pause_come_before_anything_is_printed(self):
+        directory = scratch_dir(self)
+        target = os.path.join(directory, "printed")
+        # The pause's line runs a command that copies what was printed so far.
+        snapshot = os.path.join(directory, "snapshot")
+        result = run(f"1\n1\n1\n2\ncp '{target}' '{snapshot}' 2>/dev/null || : > '{snapshot}'\n" + LEAVE,
+                     env={"WINDLOAD_PRINTER": target})
+        self.assertEqual(result.status, 0)
+        self.assertEqual(read(snapshot), b"")
+        self.assertIn(PAPER_MESSAGE + CR_LF + PAUSE_MESSAGE + CR_LF, result.stdout)
+
+
+class FormFeedRecord(unittest.TestCase):
+    def test_a_screen_table_ends_with_the_form_feed_and_the_close(self):
+        result = run(SCREEN_TABLE + "\n" + LEAVE)
+        # The close ended the line: the pause writes nothing before its message.
+        self.assertIn(FORM_FEED + CR_LF + PAUSE_MESSAGE + CR_LF, result.stdout)
+
+    def test_a_terminal_gets_no_form_feed_byte(self):
+        terminal = Terminal(env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
+        prompts = ("（1 ･･ 印字する 2 ･･ 印字しない）:", " 番号(1 ･･･ 3)を選択して下さい。",
+                   " 番号(1 -- 3)を選択して下さい。", " 地上高 H(m) を入力(整数 200 m まで): ")
+        for prompt, line in zip(prompts, ("2", "1", "1", "1")):
+            terminal.read_until(prompt.encode("utf-8"))
+            terminal.type(line)
+        terminal.read_until(PAUSE_MESSAGE + CR_LF)
+        terminal.kill()
+        self.assertIn(b"\r\n\x08 \r" + CR_LF + PAUSE_MESSAGE, terminal.output)
+        self.assertNotIn(b"\x0c", terminal.output)
+
+
+class PausePrompt(unittest.TestCase):
+    def test_short_and_blank_lines_continue_at_once(self):
+        for line in ("", " \t ", "x", "x  \t"):
+            with self.subTest(line=line):
+                directory = scratch_dir(self)
+                spy = write_script(os.path.join(directory, "spy"), f"echo \"$@\" >> '{directory}/ran'\n")
+                result = run(SCREEN_TABLE + line + "\n" + LEAVE, env={"COMSPEC": spy})
+                self.assertEqual(result.status, 0)
+                self.assertFalse(os.path.exists(os.path.join(directory, "ran")))
+
+    def test_a_command_runs_and_the_program_goes_on(self):
+        directory = scratch_dir(self)
+        result = run(SCREEN_TABLE + "touch made_at_the_pause   \n" + LEAVE, cwd=directory)
+        self.assertEqual(result.status, 0)
+        self.assertTrue(os.path.exists(os.path.join(directory, "made_at_the_pause")))
+        self.assertTrue(result.stdout.endswith(b"Stop - Program terminated.\r\n\r\n"))
+
+    def test_comspec_is_run_with_slash_c_and_the_line_without_trailing_blanks(self):
+        directory = scratch_dir(self)
+        spy = write_script(os.path.join(directory, "spy"), f"printf '%s|' \"$@\" > '{directory}/ran'\n")
+        result = run(SCREEN_TABLE + "ab  \t\n" + LEAVE, env={"COMSPEC": spy})
+        self.assertEqual(result.status, 0)
+        self.assertEqual(read(os.path.join(directory, "ran")), b"/c|ab|")
+
+    def test_a_missing_comspec_falls_back_to_command_com_then_the_shell(self):
+        directory = scratch_dir(self)
+        missing = os.path.join(directory, "no-such-interpreter")
+        result = run(SCREEN_TABLE + "touch by_shell\n" + LEAVE, cwd=directory, env={"COMSPEC": missing})
+        self.assertEqual(result.status, 0)
+        self.assertTrue(os.path.exists(os.path.join(directory, "by_shell")))
+
+        bin_dir = os.path.join(directory, "bin")
+        os.mkdir(bin_dir)
+        write_script(os.path.join(bin_dir, "command.com"), f"printf '%s|' \"$@\" > '{directory}/dos'\n")
+        path = bin_dir + os.pathsep + os.environ["PATH"]
+        result = run(SCREEN_TABLE + "dir\n" + LEAVE, cwd=directory, env={"COMSPEC": missing, "PATH": path})
+        self.assertEqual(result.status, 0)
+        self.assertEqual(read(os.path.join(directory, "dos")), b"/c|dir|")
+
+    def test_the_line_is_cut_at_128_bytes_and_the_rest_skipped(self):
+        directory = scratch_dir(self)
+        spy = write_script(os.path.join(directory, "spy"), f"printf '%s' \"$2\" > '{directory}/ran'\n")
+        long_line = "a" * 128 + "3" * 72
+        result = run(SCREEN_TABLE + long_line + "\n" + LEAVE, env={"COMSPEC": spy})
+        self.assertEqual(result.status, 0)
+        self.assertEqual(read(os.path.join(directory, "ran")), b"a" * 128)
+
+    def test_end_of_input_at_the_pause_names_the_last_statement(self):
+        # After a screen table the last statement was the close of unit 0;
+        # after the paper message, a write.
+        # The end of the run then ends the console's line if a record left it open.
+        for answers, label, ending in ((SCREEN_TABLE, b"CLOSE", CR_LF),
+                                       ("1\n1\n2\n5\n", b"WRITE", CR_LF + CR_LF)):
+            with self.subTest(label=label):
+                result = run(answers)
+                self.assertEqual(result.status, 1)
+                self.assertEqual(result.stderr,
+                                 b"\r\nrun-time error F6501: " + label + b"(CON)\r\n- end of input\r\n")
+                self.assertTrue(result.stdout.endswith(PAUSE_MESSAGE + ending))
+
+
+if __name__ == "__main__":
+    unittest.main()
