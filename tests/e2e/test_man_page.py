@@ -1,8 +1,11 @@
 """The manual page formats without a warning from either formatter: mandoc's
 lint, and groff on a UTF-8 and on an ASCII terminal (where the formulas fall
-back to their ASCII spellings)."""
+back to their ASCII spellings). scripts/install-build-deps.sh installs both;
+groff comes with man-db, mandoc may be missing from a machine that has not run
+that script."""
 
 import pathlib
+import shutil
 import subprocess
 import unittest
 
@@ -14,6 +17,7 @@ def run_formatter(command):
 
 
 class ManPageTest(unittest.TestCase):
+    @unittest.skipUnless(shutil.which("mandoc"), "mandoc is not installed: run scripts/install-build-deps.sh")
     def test_mandoc_lint_finds_nothing(self):
         result = run_formatter(["mandoc", "-T", "lint", "-W", "warning", str(MAN_PAGE)])
         self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
