@@ -1,8 +1,10 @@
 #include "console/devices.h"
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <memory>
 #include <unistd.h>
@@ -33,6 +35,17 @@ Devices& devices() {
   return the_devices;
 }
 
+// A standard stream that is closed keeps its number, with a descriptor open
+// the wrong way round: its reads or writes fail as on a closed one (EBADF),
+// and no file the program opens later, such as the printer, takes its place.
+void hold_closed_standard_streams() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    }
+  }
+}
+
 std::unique_ptr<ByteSink> screen_sink(bool output_is_terminal) {
   if (!output_is_terminal) return std::make_unique<RawOutput>();
   std::setlocale(LC_ALL, "");
@@ -44,6 +57,7 @@ std::unique_ptr<ByteSink> screen_sink(bool output_is_terminal) {
 void open_devices() {
   // A device that is gone is a refused write, reported as such, not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
+  hold_closed_standard_streams();
   Devices& d = devices();
   d.input_is_terminal = ::isatty(STDIN_FILENO) == 1;
   d.output_is_terminal = ::isatty(STDOUT_FILENO) == 1;

@@ -77,11 +77,22 @@ class InputBuffer {
     while (kept > 0 && (bytes_[kept - 1] == kCtrlZ || bytes_[kept - 1] == '\0')) --kept;
     if (kept == 0) return ErrorNumber::EndOfInput;
     if (input_is_terminal() && kept == kBufferBytes && bytes_[kept - 1] != '\n') {
+      drop_rest_of_terminal_line();
       return ErrorNumber::LineTooLong;
     }
     if (kept < kBufferBytes && bytes_[kept - 1] != '\n') bytes_[kept++] = '\n';
     length_ = kept;
     return ErrorNumber::None;
+  }
+
+  // A line too long for the buffer is rejected whole: what the terminal still
+  // holds of it is read and dropped, so that the next read waits for a new line.
+  void drop_rest_of_terminal_line() {
+    std::array<char, kBufferBytes> rest;
+    ssize_t n;
+    do {
+      n = ::read(STDIN_FILENO, rest.data(), rest.size());
+    } while ((n < 0 && errno == EINTR) || (n > 0 && rest[static_cast<std::size_t>(n) - 1] != '\n'));
   }
 
   std::array<char, kBufferBytes + 1> bytes_{};  // room for the LF added

@@ -95,6 +95,23 @@ class TerminalConsole(unittest.TestCase):
         self.assertEqual(terminal.finish(), 0)
         self.assertEqual(terminal.output, render(console.out))
 
+    def test_a_typed_line_too_long_for_the_buffer_is_rejected_whole(self):
+        for length in (132, 200):
+            with self.subTest(length=length):
+                terminal = Terminal(env=UTF8)
+                console = Channel(one_terminal=True)
+                banner(console)
+                self.print_question(console)
+                # 132 bytes without their line end fill the buffer: error 6407.
+                self.answer(terminal, console, PRINT_PROMPT, "1" * length, ok=False)
+                console.plain(INPUT_ERROR)
+                self.print_question(console)
+                self.answer(terminal, console, PRINT_PROMPT, "2")
+                console.records(MAIN_MENU)
+                self.leave_to_the_stop(terminal, console)
+                self.assertEqual(terminal.finish(), 0)
+                self.assertEqual(terminal.output, render(console.out))
+
     def test_the_c_locale_is_taken_as_utf8(self):
         terminal = Terminal(env={"LANG": "C", "LC_ALL": "C"})
         terminal.read_until(render(sj(PRINT_PROMPT)))
