@@ -97,6 +97,27 @@ class PrinterTarget(unittest.TestCase):
         self.assertIn(PAPER_MESSAGE + CR_LF + PAUSE_MESSAGE + CR_LF, result.stdout)
 
 
+class PrinterConnection(unittest.TestCase):
+    """The wind force calculator opens "PRN" on every pass and never closes it."""
+
+    def test_reopening_keeps_one_job_and_the_end_of_the_run_ends_its_line(self):
+        directory = scratch_dir(self)
+        target = os.path.join(directory, "printed")
+        # Printer, main menu 2, formula 1, angle 30, the pause; again with 45;
+        # then leave (the form-feed record) and stop.
+        result = run("1\n2\n1\n30\n\n1\n45\n\n3\n2\n", env={"WINDLOAD_PRINTER": target})
+        self.assertEqual(result.status, 0)
+        printed = read(target)
+        heading = b" " * 6 + sj("**** 計算結果 ****")
+        # The first heading on a fresh connection; the second after the empty
+        # record of the first result, on the same open line state.
+        self.assertTrue(printed.startswith(b"\r\n" + heading))
+        self.assertEqual(printed.count(b"\r\n\r\n\r\n" + heading), 1)
+        self.assertEqual(result.stdout.count(PAPER_MESSAGE + CR_LF + PAUSE_MESSAGE), 2)
+        self.assertTrue(printed.endswith(CR_LF + FORM_FEED + CR_LF))
+        self.assertEqual(printed.count(FORM_FEED), 1)
+
+
 class FormFeedRecord(unittest.TestCase):
     def test_a_screen_table_ends_with_the_form_feed_and_the_close(self):
         result = run(SCREEN_TABLE + "\n" + LEAVE)
