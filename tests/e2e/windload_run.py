@@ -80,23 +80,28 @@ class Terminal:
         self.output = b""
         self._mark = 0
 
+    def _read_more(self, deadline, waiting_for):
+        """Adds what the program wrote next to `output`; False once it ended."""
+        remaining = deadline - time.monotonic()
+        if remaining <= 0:
+            raise TimeoutError(f"waited for {waiting_for}; screen so far: {self.output[-300:]!r}")
+        ready, _, _ = select.select([self.fd], [], [], remaining)
+        if not ready:
+            return True
+        try:
+            chunk = os.read(self.fd, 4096)
+        except OSError:  # EIO: the terminal's other side has closed
+            chunk = b""
+        self.output += chunk
+        return bool(chunk)
+
     def read_until(self, marker, timeout=10):
         """Reads the screen output until `marker` (bytes) appears after the
         last marker found; returns the output so far."""
         deadline = time.monotonic() + timeout
         while (found := self.output.find(marker, self._mark)) < 0:
-            remaining = deadline - time.monotonic()
-            if remaining <= 0:
-                raise TimeoutError(f"waited for {marker!r}; screen so far: {self.output[-300:]!r}")
-            ready, _, _ = select.select([self.fd], [], [], remaining)
-            if ready:
-                try:
-                    chunk = os.read(self.fd, 4096)
-                except OSError:
-                    chunk = b""
-                if not chunk:
-                    raise EOFError(f"program ended; screen so far: {self.output[-300:]!r}")
-                self.output += chunk
+            if not self._read_more(deadline, repr(marker)):
+                raise EOFError(f"program ended; screen so far: {self.output[-300:]!r}")
         self._mark = found + len(marker)
         return self.output
 
@@ -117,19 +122,8 @@ class Terminal:
     def finish(self, timeout=10):
         """Reads to the end of the run; returns the exit status."""
         deadline = time.monotonic() + timeout
-        while True:
-            remaining = deadline - time.monotonic()
-            if remaining <= 0:
-                raise TimeoutError("program did not end")
-            ready, _, _ = select.select([self.fd], [], [], remaining)
-            if ready:
-                try:
-                    chunk = os.read(self.fd, 4096)
-                except OSError:
-                    chunk = b""
-                if not chunk:
-                    break
-                self.output += chunk
+        while self._read_more(deadline, "the end of the run"):
+            pass
         _, status = os.waitpid(self.pid, 0)
         self._scratch.cleanup()
         return os.waitstatus_to_exitcode(status)
