@@ -1,6 +1,7 @@
 // Layouts: the records of one output statement, as a list of items.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -14,7 +15,7 @@ using Layout = std::span<const LayoutItem>;
 struct LayoutItem {
   enum class Kind { Text, Blanks, RealField, RecordBreak, Repeat, NoAdvance };
 
-  Kind kind;
+  Kind kind = Kind::Text;
   std::string_view text{};  // Text
   int count = 0;            // Blanks, Repeat
   int width = 0;            // RealField
@@ -36,6 +37,27 @@ constexpr LayoutItem Repeat(int n, Layout items) {
 }
 inline constexpr LayoutItem RecordBreak{.kind = LayoutItem::Kind::RecordBreak};
 inline constexpr LayoutItem NoAdvance{.kind = LayoutItem::Kind::NoAdvance};
+
+// How a framed box ends: with its last framed line, or with the empty record
+// after it, which shows as one line advance.
+enum class BoxEnd { LastLine, EmptyRecord };
+
+// A framed box: every line a record of one blank and its text, the first with
+// the carriage control `first`, the others with " ".
+template <BoxEnd End, std::size_t N>
+constexpr auto framed_box(std::string_view first, const std::string_view (&lines)[N]) {
+  constexpr std::size_t kSize = 4 * N - 1 + (End == BoxEnd::EmptyRecord ? 1 : 0);
+  std::array<LayoutItem, kSize> items{};
+  std::size_t at = 0;
+  for (std::size_t line = 0; line < N; ++line) {
+    if (line > 0) items[at++] = RecordBreak;
+    items[at++] = Text(line == 0 ? first : " ");
+    items[at++] = Blanks(1);
+    items[at++] = Text(lines[line]);
+  }
+  if constexpr (End == BoxEnd::EmptyRecord) items[at++] = RecordBreak;
+  return items;
+}
 
 namespace layout_detail {
 struct Walk {

@@ -15,15 +15,16 @@ namespace windload {
 namespace {
 
 // Layout 1, the title banner: framed texts of 38 columns.
-constexpr LayoutItem kTitleBanner[] = {
-    Text("0"), Blanks(1), Text("**************************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*                                    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*   建築物の風圧力・風力係数の計算   *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*     (Ver. 4.20)   DATE:92-09-15    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*"), Text(" windload - wind loads on buildings "), Text("*"), RecordBreak,
-    Text(" "), Blanks(1), Text("*                                    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("**************************************"),
-};
+// Record 5 frames the attribution text, 36 columns.
+constexpr auto kTitleBanner = framed_box<BoxEnd::LastLine>("0", {
+    "**************************************",
+    "*                                    *",
+    "*   建築物の風圧力・風力係数の計算   *",
+    "*     (Ver. 4.20)   DATE:92-09-15    *",
+    "* windload - wind loads on buildings *",
+    "*                                    *",
+    "**************************************",
+});
 static_assert(records_are_wide(kTitleBanner, 1 + 1 + 38));
 
 constexpr std::string_view kPrintQuestion = " 計算結果は印字しますか？";
@@ -36,15 +37,15 @@ static_assert(records_are_wide(kPrintPrompt, 1 + 34));
 
 // Layout 3, the main-menu box: framed texts of 27 columns. Its title ends with
 // the full-width hyphen-minus, where the other menus have the long-vowel mark.
-constexpr LayoutItem kMainMenuBox[] = {
-    Text("0"), Blanks(1), Text("***************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*    計算選択メニュ－     *"), RecordBreak,
-    Text(" "), Blanks(1), Text("***************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  1 ･･･ 風圧力の計算     *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  2 ･･･ 風力係数計算     *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  3 ･･･ 勾配係数計算     *"), RecordBreak,
-    Text(" "), Blanks(1), Text("***************************"), RecordBreak,
-};
+constexpr auto kMainMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
+    "***************************",
+    "*    計算選択メニュ－     *",
+    "***************************",
+    "*  1 ･･･ 風圧力の計算     *",
+    "*  2 ･･･ 風力係数計算     *",
+    "*  3 ･･･ 勾配係数計算     *",
+    "***************************",
+});
 static_assert(records_are_wide(kMainMenuBox, 1 + 1 + 27));
 
 // Layout 4, the main-menu prompt.
@@ -54,14 +55,15 @@ constexpr LayoutItem kMainMenuPrompt[] = {
 static_assert(records_are_wide(kMainMenuPrompt, 1 + 32));
 
 // Layout 5, the closing-menu box: framed texts of 26 columns.
-constexpr LayoutItem kClosingMenuBox[] = {
-    Text("0"), Blanks(1), Text("**************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  再 計 算 メ ニ ュ ー  *"), RecordBreak,
-    Text(" "), Blanks(1), Text("**************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  1 ･･･ メインメニュー  *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  2 ･･･ 終　　了        *"), RecordBreak,
-    Text(" "), Blanks(1), Text("**************************"), RecordBreak,
-};
+// Record 5 has two ideographic spaces between "終" and "了".
+constexpr auto kClosingMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
+    "**************************",
+    "*  再 計 算 メ ニ ュ ー  *",
+    "**************************",
+    "*  1 ･･･ メインメニュー  *",
+    "*  2 ･･･ 終　　了        *",
+    "**************************",
+});
 static_assert(records_are_wide(kClosingMenuBox, 1 + 1 + 26));
 
 // Layout 6, the closing-menu prompt.
