@@ -12,15 +12,15 @@ namespace windload {
 namespace {
 
 // Layout 1, the submenu box: framed texts of 27 columns.
-constexpr LayoutItem kSubmenuBox[] = {
-    Text("0"), Blanks(1), Text("***************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*    風圧力計算メニュー   *"), RecordBreak,
-    Text(" "), Blanks(1), Text("***************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  1 ･･･ C=0.2 --- 0.9    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  2 ･･･ C=1.1 --- 1.6    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  3 ･･･ 計算メニュー     *"), RecordBreak,
-    Text(" "), Blanks(1), Text("***************************"), RecordBreak,
-};
+constexpr auto kSubmenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
+    "***************************",
+    "*    風圧力計算メニュー   *",
+    "***************************",
+    "*  1 ･･･ C=0.2 --- 0.9    *",
+    "*  2 ･･･ C=1.1 --- 1.6    *",
+    "*  3 ･･･ 計算メニュー     *",
+    "***************************",
+});
 static_assert(records_are_wide(kSubmenuBox, 1 + 1 + 27));
 
 // Layout 2, the submenu prompt: two hyphens, where the main menu has dots.
