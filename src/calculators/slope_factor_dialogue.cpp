@@ -14,13 +14,14 @@ namespace windload {
 namespace {
 
 // Layout 1, the slope banner: framed texts of 32 columns.
-constexpr LayoutItem kSlopeBanner[] = {
-    Text(" "), Blanks(1), Text("********************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  角度から勾配係数を計算する  *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*"), Text(" windload - slope coefficient "), Text("*"), RecordBreak,
-    Text(" "), Blanks(1), Text("*    Ver.2.00 (H4.09.15)       *"), RecordBreak,
-    Text(" "), Blanks(1), Text("********************************"),
-};
+// Record 3 frames the attribution text, 30 columns.
+constexpr auto kSlopeBanner = framed_box<BoxEnd::LastLine>(" ", {
+    "********************************",
+    "*  角度から勾配係数を計算する  *",
+    "* windload - slope coefficient *",
+    "*    Ver.2.00 (H4.09.15)       *",
+    "********************************",
+});
 static_assert(records_are_wide(kSlopeBanner, 1 + 1 + 32));
 
 // Layouts 2 to 4, the angle prompts.
@@ -44,15 +45,15 @@ static_assert(records_are_wide(Layout(kResult).subspan(kTitleItems), 1 + 1 + 12 
 
 // Layout 6, the re-calculation menu box: framed texts of 24 columns. Its third
 // entry is spaced with ideographic spaces.
-constexpr LayoutItem kRecalculationMenuBox[] = {
-    Text("0"), Blanks(1), Text("************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  再 計 算 メニュー   *"), RecordBreak,
-    Text(" "), Blanks(1), Text("************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  1 ･･･ 再計算する    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  2 ･･･ つぎの計算    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  3 ･･･ 終　了　　　  *"), RecordBreak,
-    Text(" "), Blanks(1), Text("************************"), RecordBreak,
-};
+constexpr auto kRecalculationMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
+    "************************",
+    "*  再 計 算 メニュー   *",
+    "************************",
+    "*  1 ･･･ 再計算する    *",
+    "*  2 ･･･ つぎの計算    *",
+    "*  3 ･･･ 終　了　　　  *",
+    "************************",
+});
 static_assert(records_are_wide(kRecalculationMenuBox, 1 + 1 + 24));
 
 // Layout 7, the re-calculation prompt.

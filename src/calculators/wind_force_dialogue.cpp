@@ -15,15 +15,15 @@ namespace windload {
 namespace {
 
 // Layout 1, the formula menu box: framed texts of 29 columns.
-constexpr LayoutItem kFormulaMenuBox[] = {
-    Text(" "), Blanks(1), Text("*****************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  風力係数の計算メニュー   *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*****************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  1 -- 1.3*Sin(Theta)-0.1  *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  2 -- 1.3*Sin(Theta)-0.5  *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  3 -- 1.3-1.3*Sin(Theta)  *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*****************************"),
-};
+constexpr auto kFormulaMenuBox = framed_box<BoxEnd::LastLine>(" ", {
+    "*****************************",
+    "*  風力係数の計算メニュー   *",
+    "*****************************",
+    "*  1 -- 1.3*Sin(Theta)-0.1  *",
+    "*  2 -- 1.3*Sin(Theta)-0.5  *",
+    "*  3 -- 1.3-1.3*Sin(Theta)  *",
+    "*****************************",
+});
 static_assert(records_are_wide(kFormulaMenuBox, 1 + 1 + 29));
 
 // Layout 2, the formula prompt.
@@ -67,15 +67,15 @@ constexpr LayoutItem kResult[] = {
 static_assert(records_are_wide(kResult, 1 + 6 + 11 + 8 + 3 + 12 + 7));
 
 // Layout 6, the re-calculation menu box: framed texts of 24 columns.
-constexpr LayoutItem kRecalculationMenuBox[] = {
-    Text("0"), Blanks(1), Text("************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  再 計 算 メニュー   *"), RecordBreak,
-    Text(" "), Blanks(1), Text("************************"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  1 ･･･ 再計算する    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  2 ･･･ つぎの計算    *"), RecordBreak,
-    Text(" "), Blanks(1), Text("*  3 ･･･ 計算メニュー  *"), RecordBreak,
-    Text(" "), Blanks(1), Text("************************"), RecordBreak,
-};
+constexpr auto kRecalculationMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
+    "************************",
+    "*  再 計 算 メニュー   *",
+    "************************",
+    "*  1 ･･･ 再計算する    *",
+    "*  2 ･･･ つぎの計算    *",
+    "*  3 ･･･ 計算メニュー  *",
+    "************************",
+});
 static_assert(records_are_wide(kRecalculationMenuBox, 1 + 1 + 24));
 
 // Layout 7, the re-calculation prompt.
