@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Checks the program's fixed-point field against an exact formulation of its
+# rule, for F6.0 F6.1 F6.2 F7.4 F8.4 F9.4 F11.7:
+#   scripts/check-fixed-field.sh                  every 32-bit pattern (minutes)
+#   scripts/check-fixed-field.sh --sample COUNT   the special and boundary values
+#                                                 and COUNT random patterns
+# THREADS sets the threads (default: the cores, at most 8).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-fuzz-check
+cmake -S . -B "$build" -DWINDLOAD_FIXED_FIELD_CHECK=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target check_fixed_field -j >/dev/null
+
+cores=$(nproc)
+threads=${THREADS:-$((cores < 8 ? cores : 8))}
+exec "$build/fuzz/fixed_field_check/check_fixed_field" --threads "$threads" "$@"
