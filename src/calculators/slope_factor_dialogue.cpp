@@ -13,7 +13,7 @@ namespace windload {
 
 namespace {
 
-// Layout 1, the slope banner: framed texts of 32 columns.
+// The slope banner: framed texts of 32 columns.
 // Record 3 frames the attribution text, 30 columns.
 constexpr auto kSlopeBanner = framed_box<BoxEnd::LastLine>(" ", {
     "********************************",
@@ -25,14 +25,14 @@ constexpr auto kSlopeBanner = framed_box<BoxEnd::LastLine>(" ", {
 static_assert(records_are_wide(kSlopeBanner, 1 + 1 + 32));
 
 // Layouts 2 to 4, the angle prompts.
-constexpr LayoutItem kDegreesPrompt[] = {Text(" "), Text(" 角度（度）を入力："), NoAdvance};
-constexpr LayoutItem kMinutesPrompt[] = {Text(" "), Text(" 角度（分）を入力："), NoAdvance};
-constexpr LayoutItem kSecondsPrompt[] = {Text(" "), Text(" 角度（秒）を入力："), NoAdvance};
+constexpr auto kDegreesPrompt = prompt_line(" 角度（度）を入力：");
+constexpr auto kMinutesPrompt = prompt_line(" 角度（分）を入力：");
+constexpr auto kSecondsPrompt = prompt_line(" 角度（秒）を入力：");
 static_assert(records_are_wide(kDegreesPrompt, 1 + 19));
 static_assert(records_are_wide(kMinutesPrompt, 1 + 19));
 static_assert(records_are_wide(kSecondsPrompt, 1 + 19));
 
-// Layout 5, the result: the title, then the stored decimal angle and
+// The result: the title, then the stored decimal angle and
 // coefficient.
 constexpr LayoutItem kResult[] = {
     Text("0"), Blanks(6), Text("**** 計算結果 ****"), RecordBreak,
@@ -43,7 +43,7 @@ constexpr std::size_t kTitleItems = 4;
 static_assert(records_are_wide(Layout(kResult).first(kTitleItems), 1 + 6 + 18));
 static_assert(records_are_wide(Layout(kResult).subspan(kTitleItems), 1 + 1 + 12 + 9 + 3 + 9 + 11));
 
-// Layout 6, the re-calculation menu box: framed texts of 24 columns. Its third
+// The re-calculation menu box: framed texts of 24 columns. Its third
 // entry is spaced with ideographic spaces.
 constexpr auto kRecalculationMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
     "************************",
@@ -56,10 +56,8 @@ constexpr auto kRecalculationMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
 });
 static_assert(records_are_wide(kRecalculationMenuBox, 1 + 1 + 24));
 
-// Layout 7, the re-calculation prompt.
-constexpr LayoutItem kRecalculationPrompt[] = {
-    Text(" "), Text(" 番号(1 ･･･ 3)を選択してください。"), NoAdvance,
-};
+// The re-calculation prompt.
+constexpr auto kRecalculationPrompt = prompt_line(" 番号(1 ･･･ 3)を選択してください。");
 static_assert(records_are_wide(kRecalculationPrompt, 1 + 34));
 
 // This menu's own error text, without the closing "。" of the input error

@@ -14,7 +14,7 @@ namespace windload {
 
 namespace {
 
-// Layout 1, the formula menu box: framed texts of 29 columns.
+// The formula menu box: framed texts of 29 columns.
 constexpr auto kFormulaMenuBox = framed_box<BoxEnd::LastLine>(" ", {
     "*****************************",
     "*  風力係数の計算メニュー   *",
@@ -26,19 +26,15 @@ constexpr auto kFormulaMenuBox = framed_box<BoxEnd::LastLine>(" ", {
 });
 static_assert(records_are_wide(kFormulaMenuBox, 1 + 1 + 29));
 
-// Layout 2, the formula prompt.
-constexpr LayoutItem kFormulaPrompt[] = {
-    Text(" "), Text(" 番号(1 -- 3)を選択して下さい。"), NoAdvance,
-};
+// The formula prompt.
+constexpr auto kFormulaPrompt = prompt_line(" 番号(1 -- 3)を選択して下さい。");
 static_assert(records_are_wide(kFormulaPrompt, 1 + 31));
 
-// Layout 3, the angle prompt.
-constexpr LayoutItem kAnglePrompt[] = {
-    Text(" "), Text(" 角度(Deg.)を入力して下さい："), NoAdvance,
-};
+// The angle prompt.
+constexpr auto kAnglePrompt = prompt_line(" 角度(Deg.)を入力して下さい：");
 static_assert(records_are_wide(kAnglePrompt, 1 + 29));
 
-// Layout 4, the heading: the result title, then the formula text. The third
+// The heading: the result title, then the formula text. The third
 // formula text has no closing parenthesis.
 constexpr std::string_view kResultTitle = "**** 計算結果 ****";
 constexpr LayoutItem kHeading1[] = {
@@ -59,14 +55,14 @@ static_assert(records_are_wide(Layout(kHeading1).last(kTitleItems), 1 + 6 + 22))
 static_assert(records_are_wide(Layout(kHeading2).last(kTitleItems), 1 + 6 + 22));
 static_assert(records_are_wide(Layout(kHeading3).last(kTitleItems), 1 + 6 + 21));
 
-// Layout 5, the result: the angle as entered and the stored C.
+// The result: the angle as entered and the stored C.
 constexpr LayoutItem kResult[] = {
     Text("0"), Blanks(6), Text("角度（度）:"), RealField(8, 4),
     Blanks(3), Text("風力係数(C):"), RealField(7, 4), RecordBreak,
 };
 static_assert(records_are_wide(kResult, 1 + 6 + 11 + 8 + 3 + 12 + 7));
 
-// Layout 6, the re-calculation menu box: framed texts of 24 columns.
+// The re-calculation menu box: framed texts of 24 columns.
 constexpr auto kRecalculationMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
     "************************",
     "*  再 計 算 メニュー   *",
@@ -78,10 +74,8 @@ constexpr auto kRecalculationMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
 });
 static_assert(records_are_wide(kRecalculationMenuBox, 1 + 1 + 24));
 
-// Layout 7, the re-calculation prompt.
-constexpr LayoutItem kRecalculationPrompt[] = {
-    Text(" "), Text(" 番号(1 -- 3) を選択してください。"), NoAdvance,
-};
+// The re-calculation prompt.
+constexpr auto kRecalculationPrompt = prompt_line(" 番号(1 -- 3) を選択してください。");
 static_assert(records_are_wide(kRecalculationPrompt, 1 + 34));
 
 constexpr std::string_view kPaperMessage = " 用紙をセットして下さい：";

@@ -38,6 +38,12 @@ constexpr LayoutItem Repeat(int n, Layout items) {
 inline constexpr LayoutItem RecordBreak{.kind = LayoutItem::Kind::RecordBreak};
 inline constexpr LayoutItem NoAdvance{.kind = LayoutItem::Kind::NoAdvance};
 
+// A prompt: one record of the carriage control " " and `text`, which ends
+// without advancing, so that the answer is typed on its line.
+constexpr std::array<LayoutItem, 3> prompt_line(std::string_view text) {
+  return {Text(" "), Text(text), NoAdvance};
+}
+
 // How a framed box ends: with its last framed line, or with the empty record
 // after it, which shows as one line advance.
 enum class BoxEnd { LastLine, EmptyRecord };

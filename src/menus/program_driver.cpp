@@ -14,7 +14,7 @@ namespace windload {
 
 namespace {
 
-// Layout 1, the title banner: framed texts of 38 columns.
+// The title banner: framed texts of 38 columns.
 // Record 5 frames the attribution text, 36 columns.
 constexpr auto kTitleBanner = framed_box<BoxEnd::LastLine>("0", {
     "**************************************",
@@ -29,13 +29,11 @@ static_assert(records_are_wide(kTitleBanner, 1 + 1 + 38));
 
 constexpr std::string_view kPrintQuestion = " 計算結果は印字しますか？";
 
-// Layout 2, the print prompt.
-constexpr LayoutItem kPrintPrompt[] = {
-    Text(" "), Text("（1 ･･ 印字する 2 ･･ 印字しない）:"), NoAdvance,
-};
+// The print prompt.
+constexpr auto kPrintPrompt = prompt_line("（1 ･･ 印字する 2 ･･ 印字しない）:");
 static_assert(records_are_wide(kPrintPrompt, 1 + 34));
 
-// Layout 3, the main-menu box: framed texts of 27 columns. Its title ends with
+// The main-menu box: framed texts of 27 columns. Its title ends with
 // the full-width hyphen-minus, where the other menus have the long-vowel mark.
 constexpr auto kMainMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
     "***************************",
@@ -48,13 +46,11 @@ constexpr auto kMainMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
 });
 static_assert(records_are_wide(kMainMenuBox, 1 + 1 + 27));
 
-// Layout 4, the main-menu prompt.
-constexpr LayoutItem kMainMenuPrompt[] = {
-    Text(" "), Text(" 番号(1 ･･･ 3)を選択して下さい。"), NoAdvance,
-};
+// The main-menu prompt.
+constexpr auto kMainMenuPrompt = prompt_line(" 番号(1 ･･･ 3)を選択して下さい。");
 static_assert(records_are_wide(kMainMenuPrompt, 1 + 32));
 
-// Layout 5, the closing-menu box: framed texts of 26 columns.
+// The closing-menu box: framed texts of 26 columns.
 // Record 5 has two ideographic spaces between "終" and "了".
 constexpr auto kClosingMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
     "**************************",
@@ -66,10 +62,8 @@ constexpr auto kClosingMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
 });
 static_assert(records_are_wide(kClosingMenuBox, 1 + 1 + 26));
 
-// Layout 6, the closing-menu prompt.
-constexpr LayoutItem kClosingMenuPrompt[] = {
-    Text(" "), Text(" 番号(1 ･･ 2)を選択してください。"), NoAdvance,
-};
+// The closing-menu prompt.
+constexpr auto kClosingMenuPrompt = prompt_line(" 番号(1 ･･ 2)を選択してください。");
 static_assert(records_are_wide(kClosingMenuPrompt, 1 + 33));
 
 constexpr int kAnswerColumns = 2;

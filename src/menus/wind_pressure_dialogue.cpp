@@ -11,7 +11,7 @@ namespace windload {
 
 namespace {
 
-// Layout 1, the submenu box: framed texts of 27 columns.
+// The submenu box: framed texts of 27 columns.
 constexpr auto kSubmenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
     "***************************",
     "*    風圧力計算メニュー   *",
@@ -23,16 +23,12 @@ constexpr auto kSubmenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
 });
 static_assert(records_are_wide(kSubmenuBox, 1 + 1 + 27));
 
-// Layout 2, the submenu prompt: two hyphens, where the main menu has dots.
-constexpr LayoutItem kSubmenuPrompt[] = {
-    Text(" "), Text(" 番号(1 -- 3)を選択して下さい。"), NoAdvance,
-};
+// The submenu prompt: two hyphens, where the main menu has dots.
+constexpr auto kSubmenuPrompt = prompt_line(" 番号(1 -- 3)を選択して下さい。");
 static_assert(records_are_wide(kSubmenuPrompt, 1 + 31));
 
-// Layout 3, the height prompt; the height is typed on its line.
-constexpr LayoutItem kHeightPrompt[] = {
-    Text(" "), Text(" 地上高 H(m) を入力(整数 200 m まで): "), NoAdvance,
-};
+// The height prompt; the height is typed on its line.
+constexpr auto kHeightPrompt = prompt_line(" 地上高 H(m) を入力(整数 200 m まで): ");
 static_assert(records_are_wide(kHeightPrompt, 1 + 38));
 
 constexpr int kAnswerColumns = 2;
