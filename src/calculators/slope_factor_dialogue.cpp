@@ -6,6 +6,7 @@
 
 #include "calculators/slope_coefficient.h"
 #include "console/input.h"
+#include "console/menu_question.h"
 #include "console/records.h"
 #include "console/units.h"
 
@@ -96,19 +97,11 @@ void select_output_unit(std::int32_t print_choice) {
   }
 }
 
-// Step 7: repeated from the prompt alone; a number out of range comes back
-// without a message.
-void ask_recalculation() {
-  for (;;) {
-    write_records(console, kRecalculationPrompt);
-    if (const auto answer = read_int_field(kMenuColumns)) {
-      recalculation_choice = *answer;
-      if (recalculation_choice >= 1 && recalculation_choice <= 3) return;
-    } else {
-      write_plain_line(console, {kMenuErrorMessage});
-    }
-  }
-}
+// Step 7: repeated from the prompt alone, after a rejected read with this
+// menu's own error text; a number out of range comes back without a message.
+constexpr MenuQuestion kRecalculationQuestion{
+    .prompt = kRecalculationPrompt, .columns = kMenuColumns, .first = 1, .last = 3,
+    .rejected_message = kMenuErrorMessage};
 
 }  // namespace
 
@@ -132,7 +125,7 @@ float slope_factor_dialogue(std::int32_t print_choice) {
       write_records(output_unit, kResult, std::array{decimal_angle, coefficient});
       // 6, 7. Re-calculation menu: 1 asks the angle again, 2 starts afresh.
       write_records(console, kRecalculationMenuBox);
-      ask_recalculation();
+      recalculation_choice = ask(kRecalculationQuestion);
     } while (recalculation_choice == 1);
   } while (recalculation_choice == 2);
   // 8. Leave: the printed results end with a new page.

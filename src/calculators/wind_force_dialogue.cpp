@@ -6,6 +6,7 @@
 
 #include "calculators/wind_force_coefficient.h"
 #include "console/input.h"
+#include "console/menu_question.h"
 #include "console/pause.h"
 #include "console/records.h"
 #include "console/units.h"
@@ -90,21 +91,10 @@ float coefficient = 0.0f;
 std::int32_t recalculation_choice = 0;
 float radian_factor = 0.0f;
 
-bool is_menu_number(std::int32_t answer) { return answer >= 1 && answer <= 3; }
-
 // Step 2: repeated from the prompt alone; a number out of range comes back
 // without a message.
-void ask_formula() {
-  for (;;) {
-    write_records(console, kFormulaPrompt);
-    if (const auto answer = read_int_field(kMenuColumns)) {
-      formula = *answer;
-      if (is_menu_number(formula)) return;
-    } else {
-      show_input_error();
-    }
-  }
-}
+constexpr MenuQuestion kFormulaQuestion{
+    .prompt = kFormulaPrompt, .columns = kMenuColumns, .first = 1, .last = 3};
 
 // Step 3: repeated from the empty line before the prompt; any angle that
 // converts is taken.
@@ -143,17 +133,8 @@ Layout heading_of(std::int32_t formula_number) {
 
 // Step 9: repeated from the prompt alone; a number out of range comes back
 // without a message.
-void ask_recalculation() {
-  for (;;) {
-    write_records(console, kRecalculationPrompt);
-    if (const auto answer = read_int_field(kMenuColumns)) {
-      recalculation_choice = *answer;
-      if (is_menu_number(recalculation_choice)) return;
-    } else {
-      show_input_error();
-    }
-  }
-}
+constexpr MenuQuestion kRecalculationQuestion{
+    .prompt = kRecalculationPrompt, .columns = kMenuColumns, .first = 1, .last = 3};
 
 }  // namespace
 
@@ -163,7 +144,7 @@ void wind_force_dialogue(Unit unit) {
     // 1, 2. Formula menu and prompt.
     clear_screen();
     write_records(console, kFormulaMenuBox);
-    ask_formula();
+    formula = ask(kFormulaQuestion);
     do {
       // 3. Angle.
       ask_angle();
@@ -176,7 +157,7 @@ void wind_force_dialogue(Unit unit) {
       write_records(unit, kResult, std::array{angle, coefficient});
       // 8, 9. Re-calculation menu: 1 asks the angle again, 2 the formula.
       write_records(console, kRecalculationMenuBox);
-      ask_recalculation();
+      recalculation_choice = ask(kRecalculationQuestion);
     } while (recalculation_choice == 1);
   } while (recalculation_choice == 2);
   // 10. Leave: the printed results end with a new page.

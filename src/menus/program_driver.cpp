@@ -6,6 +6,7 @@
 #include "calculators/wind_force_dialogue.h"
 #include "console/devices.h"
 #include "console/input.h"
+#include "console/menu_question.h"
 #include "console/records.h"
 #include "console/run.h"
 #include "menus/wind_pressure_dialogue.h"
@@ -94,16 +95,9 @@ void ask_print_question() {
 
 // Step 4: repeated from the prompt alone; a number out of range is answered
 // with the input error message too.
-void ask_main_menu() {
-  for (;;) {
-    write_records(console, kMainMenuPrompt);
-    if (const auto answer = read_int_field(kAnswerColumns)) {
-      main_choice = *answer;
-      if (main_choice >= 1 && main_choice <= 3) return;
-    }
-    show_input_error();
-  }
-}
+constexpr MenuQuestion kMainMenuQuestion{
+    .prompt = kMainMenuPrompt, .columns = kAnswerColumns, .first = 1, .last = 3,
+    .out_of_range = OutOfRange::InputError};
 
 void run_main_menu_entry() {
   switch (main_choice) {
@@ -115,17 +109,8 @@ void run_main_menu_entry() {
 
 // Step 6: repeated from the prompt alone; a number out of range comes back
 // without a message.
-void ask_closing_menu() {
-  for (;;) {
-    write_records(console, kClosingMenuPrompt);
-    if (const auto answer = read_int_field(kAnswerColumns)) {
-      closing_choice = *answer;
-      if (closing_choice == 1 || closing_choice == 2) return;
-    } else {
-      show_input_error();
-    }
-  }
-}
+constexpr MenuQuestion kClosingMenuQuestion{
+    .prompt = kClosingMenuPrompt, .columns = kAnswerColumns, .first = 1, .last = 2};
 
 }  // namespace
 
@@ -139,12 +124,12 @@ void run_program() {
     ask_print_question();
     // 3, 4. Main menu and its dialogue.
     write_records(console, kMainMenuBox);
-    ask_main_menu();
+    main_choice = ask(kMainMenuQuestion);
     run_main_menu_entry();
     // 5, 6. Closing menu: 1 starts the next pass, 2 stops.
     clear_screen();
     write_records(console, kClosingMenuBox);
-    ask_closing_menu();
+    closing_choice = ask(kClosingMenuQuestion);
     if (closing_choice == 2) stop_program();
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/input.h"
+#include "console/menu_question.h"
 #include "console/pause.h"
 #include "console/records.h"
 #include "tables/pressure_table.h"
@@ -41,17 +42,8 @@ std::int32_t height = 0;        // metres, at least 1 once accepted
 
 // Step 2: repeated from the prompt alone; a number out of range comes back
 // without a message.
-void ask_table_choice() {
-  for (;;) {
-    write_records(console, kSubmenuPrompt);
-    if (const auto answer = read_int_field(kAnswerColumns)) {
-      table_choice = *answer;
-      if (table_choice >= 1 && table_choice <= 3) return;
-    } else {
-      show_input_error();
-    }
-  }
-}
+constexpr MenuQuestion kSubmenuQuestion{
+    .prompt = kSubmenuPrompt, .columns = kAnswerColumns, .first = 1, .last = 3};
 
 // Step 3: repeated from the empty line before the prompt; a height of 0 or
 // less is answered like a rejected read. There is no upper bound.
@@ -76,7 +68,7 @@ void wind_pressure_dialogue(Unit unit) {
     // 1. Submenu box, with no screen clear before it.
     write_records(console, kSubmenuBox);
     // 2. Submenu prompt: 3 leaves the dialogue.
-    ask_table_choice();
+    table_choice = ask(kSubmenuQuestion);
     if (table_choice == 3) return;
     // 3. Height.
     ask_height();
