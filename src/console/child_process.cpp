@@ -15,6 +15,7 @@ int spawn_child(pid_t& child, const char* program, bool search_path,
   sigset_t defaults;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   char* const* args = const_cast<char* const*>(argv);

@@ -8,8 +8,8 @@ namespace windload {
 
 // Starts `program` (looked up along PATH when `search_path`) with `argv`, the
 // standard streams as `actions` leave them, and the default signal
-// dispositions: this program ignores SIGPIPE, its children must not. Returns
-// 0, or the error that kept it from starting.
+// dispositions: this program ignores SIGPIPE and SIGXFSZ, its children must
+// not. Returns 0, or the error that kept it from starting.
 int spawn_child(pid_t& child, const char* program, bool search_path,
                 const posix_spawn_file_actions_t* actions, const char* const argv[]);
 

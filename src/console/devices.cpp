@@ -55,8 +55,10 @@ std::unique_ptr<ByteSink> screen_sink(bool output_is_terminal) {
 }  // namespace
 
 void open_devices() {
-  // A device that is gone is a refused write, reported as such, not a silent death.
+  // A device that is gone, or a file at its size limit, is a refused write,
+  // reported as such, not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   hold_closed_standard_streams();
   Devices& d = devices();
   d.input_is_terminal = ::isatty(STDIN_FILENO) == 1;
