@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -125,7 +126,7 @@ bool wait_for(pid_t child, int limit_ms, int& status) {
   const bool in_time = poll(&ended, 1, limit_ms) == 1;
   close(handle);
   if (!in_time) kill(child, SIGKILL);
-  while (waitpid(child, &status, 0) < 0) {
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   return in_time;
 }
