@@ -127,33 +127,40 @@ class RefusedWrites(unittest.TestCase):
             with open(kept, "rb") as first, open(whole, "rb") as every:
                 self.assertEqual(first.read(), every.read()[:10])
 
-    def test_a_console_that_goes_away_keeps_the_printed_job_whole(self):
-        # The reader of the standard output leaves after the first table was
-        # printed; the next console record fails, and the end of the run closes
-        # nothing more, since the table's job was already closed.
-        with tempfile.TemporaryDirectory() as scratch:
-            printed = os.path.join(scratch, "printed")
-            program = subprocess.Popen([os.path.abspath(BINARY)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                       stderr=subprocess.PIPE, env={**os.environ, "WINDLOAD_PRINTER": printed})
-            program.stdin.write(b"1\n1\n1\n3\n\n")
-            program.stdin.flush()
-            # The submenu's prompt comes a second time once the table is printed.
-            seen = b""
-            while seen.count(sj(" 番号(1 -- 3)を選択して下さい。")) < 2:
-                chunk = os.read(program.stdout.fileno(), 4096)
-                self.assertTrue(chunk, "the program ended before the submenu came back")
-                seen += chunk
-            program.stdout.close()
-            program.stdin.write(b"9\n3\n2\n")
-            program.stdin.close()
-            status = program.wait(TIMEOUT)
-            stderr = program.stderr.read()
-            program.stderr.close()
-            self.assertEqual(stderr, WRITE_REFUSED_CON)
-            self.assertEqual(status, 1)
-            self.assertEqual(run(SHORT_PRINTED_TABLE, env={"WINDLOAD_PRINTER": printed + ".whole"}).status, 0)
-            with open(printed, "rb") as job, open(printed + ".whole", "rb") as whole:
-                self.assertEqual(job.read(), whole.read())
+    def test_a_console_that_goes_away_keeps_the_printout(self):
+        # The reader of the standard output leaves once something was printed
+        # and the program waits at a menu; the answer "9" repeats its prompt,
+        # which fails. A table's job was closed already and stays as a whole
+        # run prints it; the wind force job is still open, and the end of the
+        # run closes it with its line end where the whole run's form feed
+        # would follow.
+        form_feed_and_close = b"\r\n\x0c\x08 \r" + CR_LF
+        for answers, menu_prompt, prompts, rest, keep in (
+                ("1\n1\n1\n3\n\n", " 番号(1 -- 3)を選択して下さい。", 2, "3\n2\n", lambda whole: whole),
+                ("1\n2\n1\n30\n\n", " 番号(1 -- 3) を選択してください。", 1, "3\n2\n",
+                 lambda whole: whole[:-len(form_feed_and_close)] + CR_LF)):
+            with self.subTest(answers=answers), tempfile.TemporaryDirectory() as scratch:
+                printed = os.path.join(scratch, "printed")
+                self.assertEqual(run(answers + rest, env={"WINDLOAD_PRINTER": printed + ".whole"}).status, 0)
+                program = subprocess.Popen([os.path.abspath(BINARY)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, env={**os.environ, "WINDLOAD_PRINTER": printed})
+                program.stdin.write(answers.encode())
+                program.stdin.flush()
+                seen = b""
+                while seen.count(sj(menu_prompt)) < prompts:
+                    chunk = os.read(program.stdout.fileno(), 4096)
+                    self.assertTrue(chunk, "the program ended before the menu came")
+                    seen += chunk
+                program.stdout.close()
+                program.stdin.write(b"9\n" + rest.encode())
+                program.stdin.close()
+                status = program.wait(TIMEOUT)
+                stderr = program.stderr.read()
+                program.stderr.close()
+                self.assertEqual(stderr, WRITE_REFUSED_CON)
+                self.assertEqual(status, 1)
+                with open(printed, "rb") as job, open(printed + ".whole", "rb") as whole:
+                    self.assertEqual(job.read(), keep(whole.read()))
 
 
 class EndingInput(unittest.TestCase):
