@@ -5,9 +5,10 @@
 # Targets: int_field_fuzzer real_field_fuzzer fixed_field_fuzzer whole_program_fuzzer.
 # WORKERS (default 1) runs that many processes of the whole-program target on
 # one corpus. Each corpus grows in build-fuzz/corpus/TARGET from the seeds in
-# fuzz/corpus/TARGET. An input that breaks a property lands in
-# build-fuzz/findings/TARGET/ and fails the run: keep it, once mended, as
-# fuzz/regressions/TARGET/NAME, which the fuzz build's ctest replays.
+# fuzz/corpus/TARGET, with the words of fuzz/TARGET.dict where there is one.
+# An input that breaks a property lands in build-fuzz/findings/TARGET/ and
+# fails the run: keep it, once mended, as fuzz/regressions/TARGET/NAME, which
+# the fuzz build's ctest replays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,7 +40,9 @@ for target in "${targets[@]}"; do
   [ "$target" = whole_program_fuzzer ] && processes=$workers
   for ((worker = 0; worker < processes; worker++)); do
     log="$build/logs/$target.$worker.log"
-    "$build/$target" -max_total_time="$seconds" -max_len="$(max_len "$target")" -print_final_stats=1 \
+    dictionary=()
+    [ -f "fuzz/$target.dict" ] && dictionary=(-dict="fuzz/$target.dict")
+    "$build/$target" -max_total_time="$seconds" -max_len="$(max_len "$target")" -print_final_stats=1 "${dictionary[@]}" \
       -artifact_prefix="$build/findings/$target/" "$build/corpus/$target" "fuzz/corpus/$target" \
       >"$log" 2>&1 &
     pids+=($!)
