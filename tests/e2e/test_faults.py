@@ -69,7 +69,7 @@ def common_prefix_length(a, b):
 
 class RefusedWrites(unittest.TestCase):
     def test_a_closed_or_full_standard_output_is_the_report_on_standard_error(self):
-        for command, expected in ((' "$0" >&-', WRITE_REFUSED_CON), ('"$0" >/dev/full', DEVICE_FULL_CON)):
+        for command, expected in (('"$0" >&-', WRITE_REFUSED_CON), ('"$0" >/dev/full', DEVICE_FULL_CON)):
             with self.subTest(command=command):
                 result = run_shell(command, b"2\n3\n2\n")
                 self.assertEqual(result.stderr, expected)
