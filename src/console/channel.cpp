@@ -1,7 +1,5 @@
 #include "console/channel.h"
 
-#include <string>
-
 #include "console/run.h"
 
 namespace windload {
@@ -10,6 +8,8 @@ namespace {
 
 // A channel passes on at most this many bytes of a record at a time.
 constexpr std::size_t kPieceBytes = 132;
+// CR LF FF BS SP CR, the longest carriage control.
+constexpr std::size_t kLongestControl = 6;
 
 }  // namespace
 
@@ -25,14 +25,18 @@ std::string_view carriage_control(char first, LineState state) {
 
 void Channel::write_record(std::string_view record) {
   if (record.empty()) record = " ";
-  std::string piece;
+  // The carriage control and the first piece go out in one write, put
+  // together in place: a table writes ten thousand records.
+  char piece[kLongestControl + kPieceBytes];
+  std::size_t length = 0;
+  const auto put = [&](std::string_view bytes) { length += bytes.copy(piece + length, bytes.size()); };
   if (state_ == LineState::LineContinued) {
-    piece.assign(record.substr(0, kPieceBytes));
+    put(record.substr(0, kPieceBytes));
   } else {
-    piece.assign(carriage_control(record.front(), state_));
-    piece.append(record.substr(1, kPieceBytes - 1));
+    put(carriage_control(record.front(), state_));
+    put(record.substr(1, kPieceBytes - 1));
   }
-  write_bytes(piece);
+  write_bytes({piece, length});
   for (std::size_t at = kPieceBytes; at < record.size(); at += kPieceBytes) {
     write_bytes(record.substr(at, kPieceBytes));
   }

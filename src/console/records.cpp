@@ -13,12 +13,18 @@ namespace {
 // Room on a plain line after its leading blank.
 constexpr std::size_t kPlainLineRoom = 79;
 
+// A record of the program has at most 132 bytes: reserved at once, a table row
+// is not built through a chain of reallocations.
+constexpr std::size_t kLongestRecord = 132;
+
 // Walks one layout into records. Blank runs wait until text or a field follows
 // in the same record; the walk stops at a field that finds no value left.
 class RecordWalk {
  public:
   RecordWalk(Channel& channel, std::span<const float> values)
-      : channel_(channel), values_(values) {}
+      : channel_(channel), values_(values) {
+    record_.reserve(kLongestRecord);
+  }
 
   void run(Layout layout) {
     walk(layout);
@@ -39,7 +45,8 @@ class RecordWalk {
           break;
         case LayoutItem::Kind::RealField:
           if (next_value_ == values_.size()) return false;
-          append(fixed_field(values_[next_value_++], item.width, item.decimals));
+          append_pending_blanks();
+          append_fixed_field(record_, values_[next_value_++], item.width, item.decimals);
           break;
         case LayoutItem::Kind::RecordBreak:
           channel_.write_record(record_);
@@ -60,9 +67,13 @@ class RecordWalk {
   }
 
   void append(std::string_view bytes) {
+    append_pending_blanks();
+    record_.append(bytes);
+  }
+
+  void append_pending_blanks() {
     record_.append(pending_blanks_, ' ');
     pending_blanks_ = 0;
-    record_.append(bytes);
   }
 
   Channel& channel_;
