@@ -42,12 +42,15 @@ void prepare() {
   shared_pages = static_cast<std::uint8_t*>(pages);
 }
 
-// The pages are copied with whatever else they hold; the copy reads around the
-// counters, where AddressSanitizer sees the red zones of other globals.
+// The pages are copied with whatever else they hold, the counters starting
+// from zero: the forking process counts its own runs. The copy reads around
+// the counters, where AddressSanitizer sees the red zones of other globals.
 __attribute__((no_sanitize("address"))) void share_with_parent() {
   const auto* from = reinterpret_cast<const volatile std::uint8_t*>(pages_start);
   volatile std::uint8_t* to = shared_pages;
-  for (std::size_t at = 0; at < pages_length; ++at) to[at] = from[at];
+  const std::size_t counters = reinterpret_cast<std::uintptr_t>(counters_begin()) - pages_start;
+  const std::size_t counters_end_at = reinterpret_cast<std::uintptr_t>(counters_end()) - pages_start;
+  for (std::size_t at = 0; at < pages_length; ++at) to[at] = at >= counters && at < counters_end_at ? 0 : from[at];
   if (syscall(SYS_mremap, shared_pages, pages_length, pages_length, MREMAP_MAYMOVE | MREMAP_FIXED, pages_start) == -1) {
     _exit(86);
   }

@@ -6,10 +6,11 @@
 
 namespace child_coverage {
 
-// In the parent, before the first fork.
+// In the fuzzer, before the first fork.
 void prepare();
 
-// In the child, right after the fork.
+// In a child that runs an input, right after its fork (by the fuzzer or by a
+// process forked from it): the child's counts reach the fuzzer.
 void share_with_parent();
 
 // In the parent, once the child has ended.

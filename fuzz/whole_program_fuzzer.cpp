@@ -1,7 +1,9 @@
 // The whole program on any standard input. Each input is one run: a child
 // process forked per input reads it from a pipe, with its standard output,
 // standard error and printer on memory files and a command interpreter that
-// does nothing (COMSPEC=/bin/true), as a script would drive it. Every run:
+// does nothing (COMSPEC=/bin/true), as a script would drive it. The children
+// are forked by a launcher process, itself forked before libFuzzer has grown:
+// a fork costs what the forking process has mapped. Every run:
 // - ends by itself, with exit status 0 or 1, within a time that grows with
 //   the input (a table takes a while; a hang never ends);
 // - reads its standard input at most once per 132 bytes given, plus three
@@ -20,6 +22,7 @@
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,20 +53,35 @@ constexpr int kPrinterFd = 100;
 constexpr int kSanitizerStatus = 86;  // a finding of a sanitizer in the child
 constexpr int kReturnedStatus = 87;   // run_program returned, which it never may
 
-// The part of the run the parent learns from the child's memory.
+// What the fuzzer, the launcher and the children share: the input of a run,
+// and how it went.
 struct SharedState {
   std::atomic<std::uint64_t> standard_input_reads;
+  std::size_t size;
+  std::uint8_t input[kLargestInput];
+  int status;
+  bool in_time;
 };
 
-// Memory that the parent and every child share, set up once.
+// Set up once, before the launcher is forked.
 struct Shared {
   SharedState* state = nullptr;
   int out = -1, err = -1, printer = -1;  // memory files
+  int requests = -1, answers = -1;       // the fuzzer's ends of the pipes to the launcher
 };
+
+// Descriptors 0 to 2 stay taken, so that no pipe or memory file of ours is
+// given one of them and then replaced in a child by its standard stream.
+void hold_standard_descriptors() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) == -1) open("/dev/null", O_RDWR);
+  }
+}
 
 Shared& shared() {
   static Shared memory = [] {
     Shared s;
+    hold_standard_descriptors();
     child_coverage::prepare();
     void* state = mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     FUZZ_CHECK(state != MAP_FAILED, "no shared memory");
@@ -90,6 +108,28 @@ std::string memory_file_text(int fd) {
 }
 
 void die_with_sanitizer_status() { _exit(kSanitizerStatus); }
+
+long monotonic_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000L + now.tv_nsec / 1'000'000;
+}
+
+// One byte through a pipe between the fuzzer and the launcher; false when the
+// other side has ended. Signals only interrupt it.
+bool send_byte(int fd, char byte) {
+  ssize_t n;
+  while ((n = write(fd, &byte, 1)) < 0 && errno == EINTR) {
+  }
+  return n == 1;
+}
+
+bool receive_byte(int fd, char& byte) {
+  ssize_t n;
+  while ((n = read(fd, &byte, 1)) < 0 && errno == EINTR) {
+  }
+  return n == 1;
+}
 
 // The child's exit, once the program's own exit handlers and static objects
 // are done: libFuzzer's exit handler, registered before, would take the
@@ -119,16 +159,73 @@ void end_child_with_status(int status, void*) { _exit(status); }
 }
 
 // Waits for the child at most `limit_ms`; false when it had to be killed.
+// A signal (libFuzzer's alarm, every ten minutes) only interrupts the wait.
 bool wait_for(pid_t child, int limit_ms, int& status) {
   const int handle = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
   FUZZ_CHECK(handle >= 0, "no pidfd for the child");
   pollfd ended{.fd = handle, .events = POLLIN, .revents = 0};
-  const bool in_time = poll(&ended, 1, limit_ms) == 1;
+  const long deadline_ms = monotonic_ms() + limit_ms;
+  int ready;
+  do {
+    ready = poll(&ended, 1, static_cast<int>(std::max(0L, deadline_ms - monotonic_ms())));
+  } while (ready < 0 && errno == EINTR);
+  const bool in_time = ready == 1;
   close(handle);
   if (!in_time) kill(child, SIGKILL);
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   return in_time;
+}
+
+std::size_t reads_allowed(std::size_t size) { return (size + 131) / 132 + 3; }
+
+// A run may take 10 s, and 100 ms more for each input byte: eight bytes
+// ("1\n1\n9999\n\n") ask for a table of 9999 rows.
+int time_limit_ms(std::size_t size) { return 10'000 + 100 * static_cast<int>(size); }
+
+// In the launcher: one run of the shared input in a child.
+void launch_run(SharedState& state) {
+  // The whole input fits the pipe, so the launcher never waits to write it.
+  int input[2];
+  FUZZ_CHECK(pipe(input) == 0 && write(input[1], state.input, state.size) == static_cast<ssize_t>(state.size),
+             "pipe not written");
+  const pid_t child = fork();
+  FUZZ_CHECK(child >= 0, "no child process");
+  if (child == 0) run_child(input[0], input[1]);
+  close(input[0]);
+  close(input[1]);
+  state.in_time = wait_for(child, time_limit_ms(state.size), state.status);
+}
+
+// The launcher runs an input for each byte on `requests` and answers each run
+// with a byte; it ends with the fuzzer.
+[[noreturn]] void launcher(int requests, int answers) {
+  for (const int signal_number : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE, SIGINT, SIGTERM}) {
+    std::signal(signal_number, SIG_DFL);
+  }
+  char request;
+  while (receive_byte(requests, request)) {
+    launch_run(*shared().state);
+    if (!send_byte(answers, request)) break;
+  }
+  _exit(0);
+}
+
+void start_launcher() {
+  Shared& s = shared();
+  int requests[2], answers[2];
+  FUZZ_CHECK(pipe(requests) == 0 && pipe(answers) == 0, "no pipes to the launcher");
+  const pid_t child = fork();
+  FUZZ_CHECK(child >= 0, "no launcher");
+  if (child == 0) {
+    close(requests[1]);
+    close(answers[0]);
+    launcher(requests[0], answers[1]);
+  }
+  close(requests[0]);
+  close(answers[1]);
+  s.requests = requests[1];
+  s.answers = answers[0];
 }
 
 // "\r\nrun-time error FNNNN: LABEL(CON)\r\n- MESSAGE\r\n" with an error and
@@ -156,12 +253,6 @@ bool ends_with(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-std::size_t reads_allowed(std::size_t size) { return (size + 131) / 132 + 3; }
-
-// A run may take 10 s, and 100 ms more for each input byte: eight bytes
-// ("1\n1\n9999\n\n") ask for a table of 9999 rows.
-int time_limit_ms(std::size_t size) { return 10'000 + 100 * static_cast<int>(size); }
-
 }  // namespace
 
 extern "C" ssize_t __wrap_read(int fd, void* buffer, std::size_t count) {
@@ -169,24 +260,23 @@ extern "C" ssize_t __wrap_read(int fd, void* buffer, std::size_t count) {
   return __real_read(fd, buffer, count);
 }
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  start_launcher();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > kLargestInput) return -1;
   Shared& s = shared();
   for (const int fd : {s.out, s.err, s.printer}) reset_memory_file(fd);
   s.state->standard_input_reads = 0;
-
-  // The whole input fits the pipe, so the parent never waits to write it.
-  int input[2];
-  FUZZ_CHECK(pipe(input) == 0 && write(input[1], data, size) == static_cast<ssize_t>(size), "pipe not written");
-  const pid_t child = fork();
-  FUZZ_CHECK(child >= 0, "no child process");
-  if (child == 0) run_child(input[0], input[1]);
-  close(input[0]);
-  close(input[1]);
-
-  int status = 0;
-  const bool in_time = wait_for(child, time_limit_ms(size), status);
+  s.state->size = size;
+  std::copy(data, data + size, s.state->input);
+  char answer = 'r';
+  FUZZ_CHECK(send_byte(s.requests, answer) && receive_byte(s.answers, answer), "the launcher has ended");
   child_coverage::take_from_child();
+  const int status = s.state->status;
+  const bool in_time = s.state->in_time;
 
   const std::string out = memory_file_text(s.out), err = memory_file_text(s.err);
   const std::string printer = memory_file_text(s.printer);
