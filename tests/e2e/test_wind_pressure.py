@@ -15,23 +15,13 @@ import struct
 import tempfile
 import unittest
 
-from console_model import CR_LF, PAUSE_MESSAGE, Channel, box
+from console_model import CR_LF, PAUSE_MESSAGE, Channel
+from test_program_driver import INPUT_ERROR, MAIN_PROMPT
+from test_program_driver import WIND_PRESSURE_MENU as SUBMENU
+from test_program_driver import WIND_PRESSURE_PROMPT as SUBMENU_PROMPT
 from windload_run import run, sj
 
-SUBMENU = box(
-    b"0",
-    "***************************",
-    "*    風圧力計算メニュー   *",
-    "***************************",
-    "*  1 ･･･ C=0.2 --- 0.9    *",
-    "*  2 ･･･ C=1.1 --- 1.6    *",
-    "*  3 ･･･ 計算メニュー     *",
-    "***************************",
-) + [b""]
-SUBMENU_PROMPT = " 番号(1 -- 3)を選択して下さい。"
 HEIGHT_PROMPT = " 地上高 H(m) を入力(整数 200 m まで): "
-MAIN_PROMPT = " 番号(1 ･･･ 3)を選択して下さい。"
-INPUT_ERROR = " 入力エラーです。"
 PAPER_MESSAGE = " 用紙をセットして下さい："
 FORM_FEED = b"1"
 
