@@ -7,7 +7,7 @@
 #include "calculators/wind_force_coefficient.h"
 #include "console/input.h"
 #include "console/menu_question.h"
-#include "console/pause.h"
+#include "console/output_preparation.h"
 #include "console/records.h"
 #include "console/units.h"
 
@@ -79,8 +79,6 @@ static_assert(records_are_wide(kRecalculationMenuBox, 1 + 1 + 24));
 constexpr auto kRecalculationPrompt = prompt_line(" 番号(1 -- 3) を選択してください。");
 static_assert(records_are_wide(kRecalculationPrompt, 1 + 34));
 
-constexpr std::string_view kPaperMessage = " 用紙をセットして下さい：";
-
 constexpr int kMenuColumns = 4;
 constexpr int kAngleColumns = 10;
 
@@ -110,19 +108,6 @@ void ask_angle() {
   }
 }
 
-// Step 4, on every pass: the printer is connected and the user sets the paper;
-// the screen is cleared for the result.
-void prepare_output(Unit unit) {
-  if (unit == 6) {
-    open_device(6, "PRN");
-    write_plain_line(console);
-    write_plain_line(console, {kPaperMessage});
-    pause_prompt();
-  } else if (unit == 0) {
-    clear_screen();
-  }
-}
-
 Layout heading_of(std::int32_t formula_number) {
   switch (formula_number) {
     case 1: return kHeading1;
@@ -149,7 +134,7 @@ void wind_force_dialogue(Unit unit) {
       // 3. Angle.
       ask_angle();
       // 4. Output preparation.
-      prepare_output(unit);
+      prepare_output(unit, PaperMessage::AfterEmptyLine);
       // 5. Heading.
       write_records(unit, heading_of(formula));
       // 6, 7. Coefficient and result.

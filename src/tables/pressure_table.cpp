@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/extended.h"
-#include "console/pause.h"
+#include "console/output_preparation.h"
 #include "console/records.h"
 #include "console/units.h"
 #include "tables/velocity_pressure.h"
@@ -64,8 +64,6 @@ constexpr LayoutItem kRowFields[] = {RealField(6, 1), Blanks(1)};
 constexpr LayoutItem kRow[] = {Text(" "), RealField(6, 2), Blanks(2), Repeat(10, kRowFields)};
 static_assert(records_are_wide(kRow, 78));
 
-constexpr std::string_view kPaperMessage = " 用紙をセットして下さい：";
-
 // The shape coefficients after "C=1.0", as 32-bit reals.
 constexpr float kLowCoefficients[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f};
 constexpr float kHighCoefficients[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
@@ -73,32 +71,17 @@ constexpr float kHighCoefficients[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
 struct TableForm {
   Layout header;
   std::span<const float> coefficients;
-  bool empty_line_before_paper_message;
+  PaperMessage paper_message;  // only the Low table has an empty line before it
 };
 
-constexpr TableForm kLowForm{kLowHeader, kLowCoefficients, true};
-constexpr TableForm kHighForm{kHighHeader, kHighCoefficients, false};
+constexpr TableForm kLowForm{kLowHeader, kLowCoefficients, PaperMessage::AfterEmptyLine};
+constexpr TableForm kHighForm{kHighHeader, kHighCoefficients, PaperMessage::Alone};
 
 constexpr int kRowsPerGroup = 5;
 constexpr int kRowsPerPage = 45;
-constexpr Unit kScreen = 0;
-constexpr Unit kPrinter = 6;
 
 const TableForm& form_of(ColumnSet column_set) {
   return column_set == ColumnSet::Low ? kLowForm : kHighForm;
-}
-
-// The printer is connected before the paper message, and nothing is printed
-// before the pause is answered.
-void prepare(const TableForm& form, Unit unit) {
-  if (unit == kPrinter) {
-    open_device(kPrinter, "PRN");
-    if (form.empty_line_before_paper_message) write_plain_line(console);
-    write_plain_line(console, {kPaperMessage});
-    pause_prompt();
-  } else if (unit == kScreen) {
-    clear_screen();
-  }
 }
 
 void write_row(const TableForm& form, Unit unit, float row_height) {
@@ -118,7 +101,7 @@ void print_pressure_table(ColumnSet column_set, Unit unit, std::int32_t height) 
   const TableForm& form = form_of(column_set);
   int group_rows = 0;
   int page_rows = 0;
-  prepare(form, unit);
+  prepare_output(unit, form.paper_message);
   write_records(unit, form.header);
   float row_height = 1.0f;
   for (std::int32_t row = 1; row <= height; ++row) {
