@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "calculators/radian_factor.h"
 #include "console/extended.h"
 
 namespace windload {
@@ -11,13 +12,12 @@ namespace {
 
 // The 32-bit real nearest to π.
 constexpr float kPi = std::bit_cast<float>(0x40490FDBu);
-constexpr float kHalfCircle = 180.0f;
 constexpr float kMinutesPerDegree = 60.0f;
 constexpr float kSecondsPerDegree = 3600.0f;
 
 }  // namespace
 
-float slope_radian_factor() { return store(Extended{kPi} / Extended{kHalfCircle}); }
+float slope_radian_factor() { return radian_factor(kPi); }
 
 SlopeResult slope_coefficient(float degrees, float minutes, float seconds, float radian_factor) {
   // The two quotients are added first, then the degrees.

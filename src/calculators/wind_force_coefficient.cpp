@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "calculators/radian_factor.h"
 #include "console/extended.h"
 
 namespace windload {
@@ -11,14 +12,13 @@ namespace {
 
 // One unit in the last place below the 32-bit real nearest to π.
 constexpr float kPi = std::bit_cast<float>(0x40490FDAu);
-constexpr float kHalfCircle = 180.0f;
 constexpr float kScale = 1.3f;
 constexpr float kOffset1 = 0.1f;
 constexpr float kOffset2 = 0.5f;
 
 }  // namespace
 
-float wind_force_radian_factor() { return store(Extended{kPi} / Extended{kHalfCircle}); }
+float wind_force_radian_factor() { return radian_factor(kPi); }
 
 float wind_force_coefficient(std::int32_t formula, float angle, float radian_factor) {
   const Extended theta = Extended{angle} * Extended{radian_factor};

@@ -13,7 +13,7 @@ import tempfile
 import unittest
 
 from console_model import CR_LF, PAUSE_MESSAGE, STOP_MESSAGE, Channel
-from test_program_driver import INPUT_ERROR, banner, print_question
+from test_program_driver import INPUT_ERROR, print_question_until_input_is_lost
 from windload_run import BINARY, run, sj
 
 TIMEOUT = 20
@@ -166,11 +166,7 @@ class RefusedWrites(unittest.TestCase):
 class EndingInput(unittest.TestCase):
     def test_a_closed_standard_input_fails_twice_and_ends_the_run(self):
         result = run_shell('"$0" <&-')
-        console = Channel()
-        banner(console)
-        print_question(console)
-        console.plain(INPUT_ERROR)
-        print_question(console)
+        console = print_question_until_input_is_lost(Channel())
         self.assertEqual(result.stdout, console.out + CR_LF)
         self.assertEqual(result.stderr, READ_FAILED)
         self.assertEqual(result.returncode, 1)

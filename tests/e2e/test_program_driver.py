@@ -76,6 +76,16 @@ def closing_menu(console):
     console.clear().records(CLOSING_MENU).prompt(CLOSING_PROMPT).read()
 
 
+def print_question_until_input_is_lost(console):
+    """The first print question, the rejected read of the first failed read,
+    and the question again, at which the second failed read ends the run."""
+    banner(console)
+    print_question(console)
+    console.plain(INPUT_ERROR)
+    print_question(console)
+    return console
+
+
 def first_pass_to_main_menu(console):
     banner(console)
     print_question(console)
@@ -230,11 +240,7 @@ class WrongAnswers(unittest.TestCase):
 class EndOfInput(unittest.TestCase):
     def test_no_input_at_all_ends_at_the_second_end_of_input(self):
         result = run(b"")
-        console = Channel()
-        banner(console)
-        print_question(console)
-        console.plain(INPUT_ERROR)
-        print_question(console)
+        console = print_question_until_input_is_lost(Channel())
         self.assertEqual(result.stdout, console.out + CR_LF)
         self.assertEqual(result.stderr, END_OF_INPUT)
         self.assertEqual(result.status, 1)
@@ -257,11 +263,7 @@ class EndOfInput(unittest.TestCase):
 
     def test_ctrl_z_third_from_the_end_of_a_read_is_end_of_input(self):
         result = run(b"1\r\n2\x1a\r\n")
-        console = Channel()
-        banner(console)
-        print_question(console)
-        console.plain(INPUT_ERROR)
-        print_question(console)
+        console = print_question_until_input_is_lost(Channel())
         self.assertEqual(result.stdout, console.out + CR_LF)
         self.assertEqual(result.stderr, END_OF_INPUT)
 
