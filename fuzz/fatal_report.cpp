@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "console/error_number.h"
+#include "convert/error_number.h"
 
 namespace whole_program {
 

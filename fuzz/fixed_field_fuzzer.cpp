@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/fixed_field.h"
+#include "format/fixed_field.h"
 #include "fixed_field_reference.h"
 #include "fuzz_check.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/int_conversion.h"
+#include "convert/int_conversion.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/real_conversion.h"
+#include "convert/real_conversion.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -1,15 +1,14 @@
 // windload: the command line, then the interactive calculator.
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
-#include "console/byte_sink.h"
 #include "menus/program_driver.h"
+#include "os/stream.h"
+#include "os/system.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsageStart =
     "Usage: windload [--help | --version]\n"
     "\n"
     "An interactive console calculator for wind loads on buildings, with\n"
@@ -21,13 +20,9 @@ constexpr std::string_view kUsage =
     "Every answer is one line, so a script can drive it with piped answers;\n"
     "output to a file or pipe is code page 932 text with CR LF line ends:\n"
     "  printf '2\\n1\\n1\\n50\\n\\n3\\n2\\n' | windload > table.txt\n"
-    "\n"
-    "Results that are printed go to WINDLOAD_PRINTER: unset or empty, the\n"
-    "file PRN.TXT in the working directory; a path, that file or device,\n"
-    "appended to; NAME.pdf, a PDF of the run's print jobs as a line printer\n"
-    "printed them, made by windload-pdf; '|COMMAND', each print job piped to\n"
-    "/bin/sh -c COMMAND. For a CUPS printer:\n"
-    "  WINDLOAD_PRINTER='|windload-pdf | lp -s'\n"
+    "\n";
+
+constexpr std::string_view kUsageEnd =
     "A table's job ends with the table; a wind force or slope result reaches\n"
     "the printer when a table or the end of the run closes its job. A job\n"
     "that fails is reported as a run-time error.\n"
@@ -38,11 +33,14 @@ constexpr std::string_view kUsage =
 // --help and --version on the standard output; a full or closed one is
 // reported, not passed over.
 int write_answer(std::string_view text) {
-  const int error = windload::write_all(STDOUT_FILENO, text);
-  if (error == 0) return 0;
-  const std::string message = std::string("windload: write error: ") + std::strerror(error) + "\n";
-  windload::write_all(STDERR_FILENO, message);
+  const windload::os::Outcome error = windload::os::standard_output().write_all(text);
+  if (!error) return 0;
+  windload::os::standard_error().write_all("windload: write error: " + error->text + "\n");
   return 1;
+}
+
+std::string usage() {
+  return std::string(kUsageStart) + std::string(windload::os::kPrinterHelp) + std::string(kUsageEnd);
 }
 
 }  // namespace
@@ -50,8 +48,8 @@ int write_answer(std::string_view text) {
 int main(int argc, char** argv) {
   if (argc == 1) return windload::run_program();
   const std::string_view argument = argv[1];
-  if (argc == 2 && argument == "--help") return write_answer(kUsage);
+  if (argc == 2 && argument == "--help") return write_answer(usage());
   if (argc == 2 && argument == "--version") return write_answer("windload " WINDLOAD_VERSION "\n");
-  windload::write_all(STDERR_FILENO, "windload: takes no arguments but --help or --version\n");
+  windload::os::standard_error().write_all("windload: takes no arguments but --help or --version\n");
   return 2;
 }

@@ -25,7 +25,7 @@
 #include <time.h>
 #include <vector>
 
-#include "console/fixed_field.h"
+#include "format/fixed_field.h"
 #include "fixed_field_reference.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The degrees-to-radians factor of the calculators, set on every entry.
 #pragma once
 
-#include "console/extended.h"
+#include "arithmetic/extended.h"
 
 namespace windload {
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "console/cp932_text.h"
-#include "console/layout.h"
+#include "text/cp932_text.h"
+#include "format/layout.h"
 
 namespace windload {
 

@@ -6,12 +6,12 @@
 
 #include "calculators/result_title.h"
 #include "calculators/slope_coefficient.h"
-#include "console/cp932_text.h"
-#include "console/input.h"
-#include "console/records.h"
-#include "console/steps/menu_question.h"
-#include "console/steps/output_preparation.h"
-#include "console/units.h"
+#include "text/cp932_text.h"
+#include "runtime/input.h"
+#include "runtime/records.h"
+#include "steps/question.h"
+#include "steps/output_preparation.h"
+#include "runtime/units.h"
 
 namespace windload {
 
@@ -70,7 +70,7 @@ constexpr int kAngleColumns = 10;
 
 // Step 7: repeated from the prompt alone, after a rejected read with this
 // menu's own error text; a number out of range comes back without a message.
-constexpr MenuQuestion kRecalculationQuestion{
+constexpr IntQuestion kRecalculationQuestion{
     .prompt = kRecalculationPrompt, .columns = 4, .first = 1, .last = 3,
     .rejected_message = kMenuErrorMessage};
 constexpr std::int32_t kNewAngle = 1;
@@ -80,11 +80,11 @@ constexpr std::int32_t kStartAfresh = 2;
 // ends the program.
 float ask_angle_part(RunContext& run, Layout prompt) {
   write_records(run, console, prompt);
-  return *read_real_field(run, kAngleColumns, false);
+  return read_real_field_without_recovery(run, kAngleColumns);
 }
 
 // Step 4, on every pass; the printer keeps its connection from pass to pass.
-Unit select_output_unit(RunContext& run, std::int32_t print_choice) {
+Unit select_output_unit(RunContext& run, PrintChoice print_choice) {
   if (print_choice == 1) {
     open_device(run, kPrinter, "PRN");
     return kPrinter;
@@ -95,7 +95,7 @@ Unit select_output_unit(RunContext& run, std::int32_t print_choice) {
 
 }  // namespace
 
-float slope_factor_dialogue(RunContext& run, std::int32_t print_choice) {
+float slope_factor_dialogue(RunContext& run, PrintChoice print_choice) {
   const float radian_factor = slope_radian_factor();
   float coefficient = 0.0f;
   Unit output_unit = kScreen;

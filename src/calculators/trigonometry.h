@@ -2,7 +2,7 @@
 // precision.
 #pragma once
 
-#include "console/extended.h"
+#include "arithmetic/extended.h"
 
 namespace windload {
 

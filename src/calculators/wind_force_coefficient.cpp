@@ -5,7 +5,7 @@
 
 #include "calculators/radian_factor.h"
 #include "calculators/trigonometry.h"
-#include "console/extended.h"
+#include "arithmetic/extended.h"
 
 namespace windload {
 

@@ -6,10 +6,10 @@
 
 #include "calculators/result_title.h"
 #include "calculators/wind_force_coefficient.h"
-#include "console/cp932_text.h"
-#include "console/records.h"
-#include "console/steps/menu_question.h"
-#include "console/steps/output_preparation.h"
+#include "text/cp932_text.h"
+#include "runtime/records.h"
+#include "steps/question.h"
+#include "steps/output_preparation.h"
 
 namespace windload {
 
@@ -76,15 +76,15 @@ constexpr int kMenuColumns = 4;
 
 // Step 2: repeated from the prompt alone; a number out of range comes back
 // without a message.
-constexpr MenuQuestion kFormulaQuestion{.prompt = kFormulaPrompt, .columns = kMenuColumns, .first = 1, .last = 3};
+constexpr IntQuestion kFormulaQuestion{.prompt = kFormulaPrompt, .columns = kMenuColumns, .first = 1, .last = 3};
 
 // Step 3: repeated from the empty line before the prompt; any angle that
 // converts is taken.
-constexpr Question<float> kAngleQuestion{.prompt = kAnglePrompt, .columns = 10, .empty_line_first = true};
+constexpr RealQuestion kAngleQuestion{.prompt = kAnglePrompt, .columns = 10, .empty_line_first = true};
 
 // Step 9: repeated from the prompt alone; a number out of range comes back
 // without a message.
-constexpr MenuQuestion kRecalculationQuestion{
+constexpr IntQuestion kRecalculationQuestion{
     .prompt = kRecalculationPrompt, .columns = kMenuColumns, .first = 1, .last = 3};
 constexpr std::int32_t kNewAngle = 1;
 constexpr std::int32_t kNewFormula = 2;

@@ -1,7 +1,7 @@
 // The wind force coefficient calculator.
 #pragma once
 
-#include "console/unit.h"
+#include "runtime/unit.h"
 
 namespace windload {
 

@@ -4,11 +4,14 @@
 
 #include "calculators/slope_factor_dialogue.h"
 #include "calculators/wind_force_dialogue.h"
-#include "console/cp932_text.h"
-#include "console/records.h"
-#include "console/run.h"
-#include "console/steps/menu_question.h"
 #include "menus/wind_pressure_dialogue.h"
+#include "os/interruptions.h"
+#include "os/program.h"
+#include "printer/printer_target.h"
+#include "runtime/records.h"
+#include "runtime/run.h"
+#include "steps/question.h"
+#include "text/cp932_text.h"
 
 namespace windload {
 
@@ -72,21 +75,21 @@ constexpr int kAnswerColumns = 2;
 
 // Step 2: repeated from the empty line before the question; a number out of
 // range comes back without a message.
-constexpr MenuQuestion kPrintQuestionAsked{
+constexpr IntQuestion kPrintQuestionAsked{
     .prompt = kPrintQuestion, .columns = kAnswerColumns, .first = 1, .last = 2, .empty_line_first = true};
 
 // Step 4: repeated from the prompt alone; a number out of range is answered
 // with the input error message too.
-constexpr MenuQuestion kMainMenuQuestion{
+constexpr IntQuestion kMainMenuQuestion{
     .prompt = kMainMenuPrompt, .columns = kAnswerColumns, .first = 1, .last = 3,
     .out_of_range = OutOfRange::InputError};
 
 // Step 6: repeated from the prompt alone; a number out of range comes back
 // without a message.
-constexpr MenuQuestion kClosingMenuQuestion{
+constexpr IntQuestion kClosingMenuQuestion{
     .prompt = kClosingMenuPrompt, .columns = kAnswerColumns, .first = 1, .last = 2};
 
-void run_main_menu_entry(RunContext& run, std::int32_t main_choice, std::int32_t print_choice,
+void run_main_menu_entry(RunContext& run, std::int32_t main_choice, PrintChoice print_choice,
                          Unit output_unit) {
   switch (main_choice) {
     case 1: wind_pressure_dialogue(run, output_unit); break;
@@ -102,7 +105,7 @@ void drive(RunContext& run) {
     clear_screen(run);
     write_records(run, console, kTitleBanner);
     // 2. Print question: 1 prints the results, 2 shows them.
-    const std::int32_t print_choice = ask(run, kPrintQuestionAsked);
+    const PrintChoice print_choice = ask(run, kPrintQuestionAsked);
     const Unit output_unit = print_choice == 1 ? kPrinter : kScreen;
     // 3, 4. Main menu and its dialogue.
     write_records(run, console, kMainMenuBox);
@@ -117,8 +120,9 @@ void drive(RunContext& run) {
 }  // namespace
 
 int run_program() {
-  RunContext run(settings_of_this_process());
-  return run_to_its_end(run, drive);
+  const os::Interruptions interruptions(os::Interruptions::BrokenPipe::Reported);
+  PrinterTarget printer(printer_setting(os::environment_value("WINDLOAD_PRINTER")));
+  return run_on_standard_streams(printer, drive);
 }
 
 }  // namespace windload

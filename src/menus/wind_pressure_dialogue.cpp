@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "console/cp932_text.h"
-#include "console/pause.h"
-#include "console/records.h"
-#include "console/steps/menu_question.h"
+#include "text/cp932_text.h"
+#include "runtime/pause.h"
+#include "runtime/records.h"
+#include "steps/question.h"
 #include "tables/pressure_table.h"
 
 namespace windload {
@@ -34,12 +34,12 @@ static_assert(records_are_wide(kHeightPrompt, 1 + 38));
 
 // Step 2: repeated from the prompt alone; a number out of range comes back
 // without a message. 3 leaves the dialogue.
-constexpr MenuQuestion kSubmenuQuestion{.prompt = kSubmenuPrompt, .columns = 2, .first = 1, .last = 3};
+constexpr IntQuestion kSubmenuQuestion{.prompt = kSubmenuPrompt, .columns = 2, .first = 1, .last = 3};
 constexpr std::int32_t kLeave = 3;
 
 // Step 3: repeated from the empty line before the prompt; a height of 0 or
 // less is answered like a rejected read. There is no upper bound.
-constexpr MenuQuestion kHeightQuestion{
+constexpr IntQuestion kHeightQuestion{
     .prompt = kHeightPrompt, .columns = 4, .first = 1, .out_of_range = OutOfRange::InputError,
     .empty_line_first = true};
 

@@ -1,7 +1,7 @@
 // The wind-pressure dialogue: submenu, height, and the table.
 #pragma once
 
-#include "console/unit.h"
+#include "runtime/unit.h"
 
 namespace windload {
 

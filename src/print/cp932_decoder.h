@@ -1,4 +1,5 @@
-// Code page 932 text one character at a time, as iconv's "CP932" decodes it.
+// Code page 932 text one character at a time, as the system's converter
+// decodes it.
 #pragma once
 
 #include <array>
@@ -17,12 +18,14 @@ struct DecodedChar {
 
 class Cp932Decoder {
  public:
-  // Builds the tables from iconv; throws Failure when iconv lacks CP932.
+  // Builds the tables from the system's converter; throws Failure when it
+  // lacks code page 932.
   Cp932Decoder();
 
   // The character at the start of `bytes`, which is not empty. A lead byte
   // whose pair does not decode (or that ends the bytes) is one bad byte, and
-  // the byte after it starts the next character, as iconv resynchronises.
+  // the byte after it starts the next character, as the converter
+  // resynchronises.
   DecodedChar decode(std::string_view bytes) const;
 
  private:

@@ -1,8 +1,9 @@
 #include "print/document_date.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
-#include <ctime>
+#include <cstdio>
 
 namespace windload::print {
 
@@ -19,11 +20,16 @@ std::string document_date(std::string_view seconds) {
   if (seconds.empty() || error != std::errc{} || stop != end || value < 0 || value > kLastSecondOf9999) {
     return "";
   }
-  const std::time_t time = static_cast<std::time_t>(value);
-  std::tm utc;
-  if (!gmtime_r(&time, &utc)) return "";
+  using namespace std::chrono;
+  const sys_seconds time{std::chrono::seconds(value)};
+  const sys_days day = floor<days>(time);
+  const year_month_day date(day);
+  const hh_mm_ss clock(time - day);
   char text[sizeof "9999-12-31T23:59:59Z"];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                static_cast<int>(clock.seconds().count()));
   return text;
 }
 

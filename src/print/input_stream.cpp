@@ -1,12 +1,8 @@
 #include "print/input_stream.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "console/descriptor_io.h"
+#include "os/file.h"
 #include "print/failure.h"
+#include "text/ascii.h"
 
 namespace windload::print {
 
@@ -14,13 +10,15 @@ namespace {
 
 void append_file(const std::string& file, std::string& out) {
   if (file == "-") {
-    if (const int error = read_all(STDIN_FILENO, out)) throw Failure("standard input: " + error_text(error));
+    if (const os::Outcome error = os::standard_input().read_all(out)) {
+      throw Failure("standard input: " + error->text);
+    }
     return;
   }
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  const int error = fd < 0 ? errno : read_all(fd, out);
-  if (fd >= 0) ::close(fd);
-  if (error) throw Failure(printable(file) + ": " + error_text(error));
+  os::File opened;
+  os::Outcome error = os::open_for_reading(file, opened);
+  if (!error) error = opened.stream().read_all(out);
+  if (error) throw Failure(printable(file) + ": " + error->text);
 }
 
 }  // namespace

@@ -3,15 +3,13 @@
 #include FT_ADVANCES_H
 #include FT_MODULE_H
 #include <cairo-ft.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 
+#include "os/file.h"
 #include "print/failure.h"
+#include "text/ascii.h"
 
 namespace windload::print {
 
@@ -35,12 +33,7 @@ const char* freetype_error_text(FT_Error error) {
 // FreeType says only "cannot open resource" for a file it cannot read:
 // the system says why.
 void check_readable(const FontFile& file) {
-  const int fd = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail(file, error_text(errno));
-  struct stat status;
-  const bool directory = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
-  ::close(fd);
-  if (directory) fail(file, error_text(EISDIR));
+  if (const os::Outcome error = os::check_readable_file(file.path)) fail(file, error->text);
 }
 
 void* allocate(FT_Memory, long size) { return std::malloc(static_cast<std::size_t>(size)); }

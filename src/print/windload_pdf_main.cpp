@@ -1,22 +1,21 @@
 // windload-pdf: the print filter that renders a printer byte stream as a
 // line printer with a Japanese character set printed it, into a PDF.
-#include <getopt.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/descriptor_io.h"
+#include "os/interruptions.h"
+#include "os/program.h"
+#include "os/stream.h"
 #include "print/document_date.h"
 #include "print/failure.h"
 #include "print/fonts.h"
 #include "print/input_stream.h"
 #include "print/output_file.h"
 #include "print/printout.h"
+#include "text/ascii.h"
 
 namespace {
 
@@ -60,44 +59,73 @@ struct WrongCommandLine {
   std::string message;
 };
 
-std::string setting(const char* name) {
-  const char* const value = std::getenv(name);
-  return value ? value : "";
-}
+std::string setting(const char* name) { return windload::os::environment_value(name); }
 
 // A message that cannot be written, on a closed or full standard error, is
 // left unsaid; the exit status still tells.
 void complain(std::string_view message) {
-  windload::write_all(STDERR_FILENO, std::string(kName) + ": " + std::string(message) + "\n");
+  windload::os::standard_error().write_all(std::string(kName) + ": " + std::string(message) + "\n");
 }
 
-CommandLine parse(int argc, char** argv) {
-  static const option kOptions[] = {{"check-font", no_argument, nullptr, 'c'},
-                                    {"help", no_argument, nullptr, 'h'},
-                                    {"version", no_argument, nullptr, 'v'},
-                                    {nullptr, 0, nullptr, 0}};
-  CommandLine line;
-  int actions = 0;
-  opterr = 0;
-  for (int option; (option = getopt_long(argc, argv, ":o:", kOptions, nullptr)) != -1;) {
-    switch (option) {
-      case 'o':
-        if (line.output) throw WrongCommandLine{"-o OUTPUT is given twice"};
-        if (*optarg == '\0') throw WrongCommandLine{"-o needs a file name"};
-        line.output = optarg;
-        break;
-      case 'c': line.action = CommandLine::Action::CheckFont; ++actions; break;
-      case 'h': line.action = CommandLine::Action::Help; ++actions; break;
-      case 'v': line.action = CommandLine::Action::Version; ++actions; break;
-      case ':': throw WrongCommandLine{"-o needs a file name"};
-      default: {
-        // optopt names a short option; a long one is the whole argument.
-        const std::string given = optopt ? std::string{'-', static_cast<char>(optopt)} : argv[optind - 1];
-        throw WrongCommandLine{"unknown option \"" + printable(given) + "\" (see windload-pdf --help)"};
-      }
+struct LongOption {
+  std::string_view name;
+  CommandLine::Action action;
+};
+constexpr std::array<LongOption, 3> kLongOptions = {{
+    {"check-font", CommandLine::Action::CheckFont},
+    {"help", CommandLine::Action::Help},
+    {"version", CommandLine::Action::Version},
+}};
+
+WrongCommandLine unknown_option(std::string_view given) {
+  return {"unknown option \"" + windload::printable(given) + "\" (see windload-pdf --help)"};
+}
+
+// A long option, written whole or shortened to a part that names one alone.
+CommandLine::Action long_option(std::string_view argument) {
+  const std::string_view name = argument.substr(2);
+  const LongOption* found = nullptr;
+  for (const LongOption& option : kLongOptions) {
+    if (option.name == name) return option.action;
+    if (!name.empty() && option.name.starts_with(name)) {
+      if (found) throw unknown_option(argument);
+      found = &option;
     }
   }
-  line.files.assign(argv + optind, argv + argc);
+  if (!found) throw unknown_option(argument);
+  return found->action;
+}
+
+void set_output(CommandLine& line, std::string_view output) {
+  if (line.output) throw WrongCommandLine{"-o OUTPUT is given twice"};
+  if (output.empty()) throw WrongCommandLine{"-o needs a file name"};
+  line.output = std::string(output);
+}
+
+// Options and files in any order; "--" ends the options, and "-" is the
+// standard input.
+CommandLine parse(int argc, char** argv) {
+  CommandLine line;
+  int actions = 0;
+  bool options_ended = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (options_ended || argument == "-" || !argument.starts_with('-')) {
+      line.files.emplace_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument.starts_with("--")) {
+      line.action = long_option(argument);
+      ++actions;
+    } else if (argument[1] != 'o') {
+      throw unknown_option(argument.substr(0, 2));
+    } else if (argument.size() > 2) {
+      set_output(line, argument.substr(2));
+    } else {
+      if (i + 1 == argc) throw WrongCommandLine{"-o needs a file name"};
+      set_output(line, argv[++i]);
+    }
+  }
   if (actions > 1 || (actions == 1 && (line.output || !line.files.empty()))) {
     throw WrongCommandLine{"--check-font, --help and --version each stand alone"};
   }
@@ -106,7 +134,7 @@ CommandLine parse(int argc, char** argv) {
 }
 
 void print(const CommandLine& line) {
-  if (!line.output && ::isatty(STDOUT_FILENO)) {
+  if (!line.output && windload::os::is_terminal(windload::os::standard_output())) {
     throw Failure("the standard output is a terminal: give -o OUTPUT or a pipe");
   }
   const Fonts fonts(setting("WINDLOAD_FONT"));
@@ -133,8 +161,9 @@ int run(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A file size limit is a write that fails (EFBIG), reported like any other.
-  ::signal(SIGXFSZ, SIG_IGN);
+  // An interruption removes a new output file; a file size limit is a write
+  // that fails, reported like any other.
+  const windload::os::Interruptions interruptions(windload::os::Interruptions::BrokenPipe::Ends);
   try {
     return run(parse(argc, argv));
   } catch (const WrongCommandLine& wrong) {

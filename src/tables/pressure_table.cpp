@@ -4,12 +4,12 @@
 #include <span>
 #include <string_view>
 
-#include "console/cp932_text.h"
-#include "console/extended.h"
-#include "console/records.h"
-#include "console/steps/output_preparation.h"
-#include "console/units.h"
-#include "tables/velocity_pressure.h"
+#include "text/cp932_text.h"
+#include "arithmetic/extended.h"
+#include "runtime/records.h"
+#include "steps/output_preparation.h"
+#include "runtime/units.h"
+#include "velocity_pressure/velocity_pressure.h"
 
 namespace windload {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console/unit.h"
+#include "runtime/unit.h"
 
 namespace windload {
 

@@ -1,0 +1,381 @@
+#include "format/fixed_field.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace windload {
+
+namespace {
+
+constexpr int kKeptDigits = 7;  // at most seven significant digits are shown
+
+// Fills `from` up to `to` with `byte`, two bytes at a time: a loop of single
+// bytes would be compiled into a call of memset, dearer than the loop for
+// the one or two blanks of most fields.
+void fill(char* from, char* to, char byte) {
+  const char two[2] = {byte, byte};
+  for (; to - from >= 2; from += 2) std::memcpy(from, two, 2);
+  if (from != to) *from = byte;
+}
+
+char* write_asterisks(char* out, int width) {
+  fill(out, out + width, '*');
+  return out + width;
+}
+
+// ---- The field from a 64-bit product of the value's bits.
+
+constexpr int kMaxProductDecimals = 7;
+constexpr int kMaxFractionBits = 30;
+constexpr int kMaxProductWidth = 20;
+constexpr std::uint64_t kAllKept = 10'000'000;  // below 10^7 units every digit is kept
+// The widest field's blanks: a field of a width known when the program is
+// compiled is blanked with a few stores.
+constexpr char kBlankField[kMaxProductWidth + 1] = "                    ";
+constexpr char kAsteriskField[kMaxProductWidth + 1] = "********************";
+
+template <int kCount>
+constexpr std::array<std::uint64_t, kCount> powers_of(std::uint64_t base) {
+  std::array<std::uint64_t, kCount> powers{};
+  powers[0] = 1;
+  for (int k = 1; k < kCount; ++k) powers[k] = powers[k - 1] * base;
+  return powers;
+}
+constexpr auto kPowersOf5 = powers_of<kMaxProductDecimals + 1>(5);
+constexpr auto kPowersOf10 = powers_of<kMaxProductWidth>(10);
+
+// "00" "01" ... "99": the digits are written two at a time.
+using DigitPair = std::array<char, 2>;
+constexpr auto kDigitPairs = [] {
+  std::array<DigitPair, 100> pairs{};
+  for (int n = 0; n < 100; ++n) pairs[n] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  return pairs;
+}();
+
+// Writes the two digits of `pair` (below 100) so that they end just before
+// `end`, and returns where they begin.
+char* write_pair(char* end, std::uint32_t pair) {
+  std::memcpy(end - 2, kDigitPairs[pair].data(), 2);
+  return end - 2;
+}
+
+// The whole part of a field, as its text right-aligned in four columns:
+// "   7", "  42", "9999", and blanks for 0, since a value below 1 has no "0"
+// before its point.
+constexpr std::uint32_t kTabledWholes = 10'000;
+using WholeText = std::array<char, 4>;
+constexpr auto kWholeTexts = [] {
+  std::array<WholeText, kTabledWholes> texts{};
+  for (std::uint32_t n = 0; n < kTabledWholes; ++n) {
+    WholeText text = {' ', ' ', ' ', ' '};
+    for (std::uint32_t rest = n, column = 4; rest != 0; rest /= 10) text[--column] = static_cast<char>('0' + rest % 10);
+    texts[n] = text;
+  }
+  return texts;
+}();
+
+// Writes `whole`, which has room in `columns` (it is below 10^columns), so
+// that it ends just before `end`; nothing for 0.
+void write_whole(char* end, std::uint32_t whole, int columns) {
+  if (whole < kTabledWholes) {
+    // Of the four columns of its text, those beyond `columns` are blanks.
+    const auto shown = static_cast<std::size_t>(std::min(columns, 4));
+    std::memcpy(end - shown, kWholeTexts[whole].data() + 4 - shown, shown);
+    return;
+  }
+  for (; whole >= 100; whole /= 100) end = write_pair(end, whole % 100);
+  if (whole >= 10) {
+    write_pair(end, whole);
+  } else {
+    end[-1] = static_cast<char>('0' + whole);
+  }
+}
+
+// The field of a positive normal x = m × 2^e (m of 24 bits) when y = x × 10^d
+// is below 10^7: then every digit down to the last decimal is kept, and the
+// units of the last decimal are y rounded half up, ⌊(⌊2y⌋ + 1) / 2⌋. And y =
+// m × 5^d × 2^(e+d) exactly: m × 5^d has at most 41 bits, f = -(e+d) of them
+// fraction bits, and 0 ≤ f ≤ 30 takes in every x from 2^-(7+d).
+//
+// The first rounding, to sixteen significant digits, changes nothing here: of
+// those digits at least 16 - 7 = 9 lie after the point of y, so it moves y by
+// at most half of 10^-9, and never past a half (a half stays a half): a
+// fraction of y below a half falls short of it by a whole unit of its last
+// bit, 2^-f ≥ 2^-30 > 10^-9 / 2. Where it carries y up to 10^n, so does the
+// rounding half up.
+//
+// A field out of that reach is left to `elsewhere`, which the checks make
+// write nothing.
+template <typename Elsewhere>
+inline char* write_by_product(char* out, float x, int width, int decimals, Elsewhere elsewhere) {
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  // For a positive x, bits >> 23 is the biased exponent, and e = that - 150.
+  // Negative values (the sign bit makes f < 0: the table shows none), zeros
+  // and denormals (f ≥ 143) and non-finite values (f < 0) fall outside, and
+  // so do fields too narrow for the point and the decimals or wider than any
+  // of the program.
+  const int fraction_bits = 150 - static_cast<int>(bits >> 23) - decimals;
+  if (decimals < 0 || decimals > kMaxProductDecimals || fraction_bits < 0 || fraction_bits > kMaxFractionBits ||
+      width < decimals + 2 || width > kMaxProductWidth) {
+    return elsewhere(out, x, width, decimals);
+  }
+  const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
+  const std::uint64_t twice_y = (m * kPowersOf5[decimals]) << 1 >> fraction_bits;  // ⌊2y⌋
+  const std::uint64_t units = (twice_y + 1) >> 1;
+  // Each digit of `units` takes a column and the point one more; the
+  // decimals, and a "0" before the point when there are none, find room.
+  // A value too wide for the field shows asterisks whatever its rounding to
+  // seven digits: that rounding never takes a digit off the whole part.
+  if (units >= kPowersOf10[width - 1]) {
+    std::memcpy(out, kAsteriskField, static_cast<std::size_t>(width));
+    return out + width;
+  }
+  if (twice_y >= 2 * kAllKept) return elsewhere(out, x, width, decimals);
+
+  // Blanks first; then from the right the decimals, two digits at a time,
+  // the point, and the whole part, up to 9999 in one piece from its text.
+  std::memcpy(out, kBlankField, static_cast<std::size_t>(width));
+  char* at = out + width;
+  const auto scale = static_cast<std::uint32_t>(kPowersOf10[decimals]);
+  const auto whole = static_cast<std::uint32_t>(units / scale);
+  auto fraction = static_cast<std::uint32_t>(units - whole * scale);
+  for (int pending = decimals; pending >= 2; pending -= 2) {
+    at = write_pair(at, fraction % 100);
+    fraction /= 100;
+  }
+  if (decimals % 2 == 1) *--at = static_cast<char>('0' + fraction);
+  *--at = '.';
+  write_whole(at, whole, width - decimals - 1);
+  if (whole == 0 && decimals == 0) at[-1] = '0';  // "0." for zero with no decimals
+  return out + width;
+}
+
+// ---- The field by exact integer arithmetic.
+
+using Wide = unsigned __int128;
+
+constexpr int kWideDigits = 39;  // 2^128 has 39 decimal digits
+constexpr auto kWidePowersOf10 = [] {
+  std::array<Wide, kWideDigits> powers{};
+  powers[0] = 1;
+  for (int k = 1; k < kWideDigits; ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+
+std::uint64_t power_of_10(int k) { return static_cast<std::uint64_t>(kWidePowersOf10[k]); }
+
+// The number of decimal digits of n ≥ 1 that has `bits` significant bits:
+// from the bit width (log10 2 ≈ 1233 / 4096), which gives one too few at most.
+template <typename Unsigned>
+int digit_count(Unsigned n, int bits) {
+  const int count = ((bits - 1) * 1233 >> 12) + 1;
+  return count < kWideDigits && n >= kWidePowersOf10[count] ? count + 1 : count;
+}
+
+int digit_count(std::uint64_t n) { return digit_count(n, std::bit_width(n)); }
+
+int digit_count(Wide n) {
+  const auto high = static_cast<std::uint64_t>(n >> 64);
+  return high == 0 ? digit_count(static_cast<std::uint64_t>(n)) : digit_count(n, 64 + std::bit_width(high));
+}
+
+// |x| = 0.d1d2d3... × 10^point, the `count` digits d1d2... held as the
+// integer `head`: sixteen digits at first, of which at most seven are kept.
+struct Digits {
+  std::uint64_t head = 0;
+  int count = 0;
+  int point = 0;
+};
+
+constexpr int kFirstDigits = 16;  // the first rounding, to nearest (a tie to even)
+
+// m × 5^k stays below 2^128 for every 24-bit m up to this k.
+constexpr int kMaxExactFractionBits = 44;
+constexpr auto kWidePowersOf5 = [] {
+  std::array<Wide, kMaxExactFractionBits + 1> powers{};
+  powers[0] = 1;
+  for (int k = 1; k <= kMaxExactFractionBits; ++k) powers[k] = powers[k - 1] * 5;
+  return powers;
+}();
+
+// The digits of a value that is the exact integer n / 10^shift: n rounded to
+// sixteen digits, a tie to even, with integer arithmetic alone.
+Digits rounded_digits(Wide n, int shift) {
+  const int count = digit_count(n);
+  Digits d{.count = kFirstDigits, .point = count - shift};
+  if (count <= kFirstDigits) {
+    d.head = static_cast<std::uint64_t>(n) * power_of_10(kFirstDigits - count);
+    return d;
+  }
+  const Wide unit = kWidePowersOf10[count - kFirstDigits];
+  const Wide rest = n % unit;
+  d.head = static_cast<std::uint64_t>(n / unit);
+  if (rest > unit / 2 || (rest == unit / 2 && d.head % 2 == 1)) ++d.head;
+  if (d.head == power_of_10(kFirstDigits)) {
+    d.head /= 10;
+    ++d.point;
+  }
+  return d;
+}
+
+// Values below about 2^-20, too fine for the integer form: printf rounds their
+// exact decimal expansion to nearest, a tie to even, like the integer form.
+Digits printed_digits(float x) {
+  // A 32-bit real converts to double exactly.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*e", kFirstDigits - 1, std::fabs(static_cast<double>(x)));
+  text[1] = text[0];  // the digits without the point: text + 1
+  return {.head = std::strtoull(text + 1, nullptr, 10),
+          .count = kFirstDigits,
+          .point = std::atoi(text + kFirstDigits + 2) + 1};
+}
+
+// |x| = m × 2^e exactly; with e < 0 that is m × 5^-e / 10^-e.
+Digits first_digits(float x) {
+  if (x == 0.0f) return {.head = 0, .count = kFirstDigits, .point = 0};
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const std::uint32_t biased_exponent = (bits >> 23) & 0xFF;
+  std::uint32_t m = bits & 0x7FFFFF;
+  int e = -149;
+  if (biased_exponent != 0) {
+    m |= 0x800000;
+    e = static_cast<int>(biased_exponent) - 150;
+  }
+  if (e < 0) {
+    const int dropped = std::min(std::countr_zero(m), -e);
+    m >>= dropped;
+    e += dropped;
+  }
+  if (e >= 0) return rounded_digits(static_cast<Wide>(m) << e, 0);
+  if (-e <= kMaxExactFractionBits) return rounded_digits(static_cast<Wide>(m) * kWidePowersOf5[-e], -e);
+  return printed_digits(x);
+}
+
+// Rounds the sixteen digits to `keep` (at most seven), a dropped first digit
+// of 5 or more adding 1 at the last kept digit. A carry out of the first
+// digit, or a round-up with no digit kept, makes "1" and moves the point one
+// place.
+void round_to(Digits& d, int keep) {
+  const std::uint64_t cut = power_of_10(d.count - keep);
+  const bool round_up = d.head % cut >= cut / 2;  // the first dropped digit is 5 or more
+  d.head /= cut;
+  d.count = keep;
+  if (round_up && ++d.head == power_of_10(keep)) {  // carried through nines
+    ++d.count;
+    ++d.point;
+  }
+}
+
+// The digits to keep: at most seven, rounded first to sixteen digits (a tie
+// to even), then to the digits shown (a half up).
+Digits kept_digits(float x, int decimals) {
+  Digits d = first_digits(x);
+  if (d.point < -decimals) return {.head = 0, .count = 0, .point = -decimals};
+  round_to(d, std::min(d.point + decimals, kKeptDigits));
+  return d;
+}
+
+// The digits to show from the right: the digit at index `next` - 1, then the
+// one before it, and so on; "0" past the last kept digit and before d1.
+// Every kept digit is shown (the kept digits never reach past the last
+// decimal), so the last one comes first and each is taken off `head` in turn.
+class DigitsFromTheRight {
+ public:
+  DigitsFromTheRight(const Digits& d, int next) : head_(d.head), count_(d.count), next_(next) {}
+
+  char next() {
+    if (--next_ >= count_ || next_ < 0) return '0';
+    const auto digit = static_cast<char>('0' + head_ % 10);
+    head_ /= 10;
+    return digit;
+  }
+
+ private:
+  std::uint64_t head_;
+  int count_;
+  int next_;
+};
+
+char* write_exactly(char* out, float value, int width, int decimals) {
+  if (!std::isfinite(value)) return write_asterisks(out, width);
+
+  const Digits d = kept_digits(value, decimals);
+  const bool negative = std::signbit(value) && d.head != 0;
+
+  // The text is measured first and then written in place, right-aligned.
+  const bool zero_before_point = d.point == 0 && d.point + decimals == 0;
+  const int length = (negative ? 1 : 0) + std::max(d.point, 0) + (zero_before_point ? 1 : 0) + 1 + decimals;
+  if (length > width) return write_asterisks(out, width);
+  char* at = out + width;
+  DigitsFromTheRight digits(d, d.point + decimals);
+  for (int place = 0; place < decimals; ++place) *--at = digits.next();
+  *--at = '.';
+  if (zero_before_point) *--at = '0';
+  for (int index = 0; index < d.point; ++index) *--at = digits.next();
+  if (negative) *--at = '-';
+  fill(out, at, ' ');
+  return out + width;
+}
+
+}  // namespace
+
+namespace fixed_field_paths {
+
+char* by_product(char* out, float value, int width, int decimals) {
+  return write_by_product(out, value, width, decimals, [](char*, float, int, int) -> char* { return nullptr; });
+}
+
+char* exactly(char* out, float value, int width, int decimals) {
+  return write_exactly(out, value, width, decimals);
+}
+
+}  // namespace fixed_field_paths
+
+namespace {
+
+// A field of any width and decimals.
+char* write_any(char* out, float value, FixedEdit edit) {
+  return write_by_product(out, value, edit.width, edit.decimals, write_exactly);
+}
+
+// A field of the width and decimals of one of the program's layouts, known
+// when the program is compiled: the checks of the product's reach and the
+// digit loops are settled then, not for every value of a table.
+template <int kWidth, int kDecimals>
+char* write_as(char* out, float value, FixedEdit) {
+  return write_by_product(out, value, kWidth, kDecimals, write_exactly);
+}
+
+}  // namespace
+
+FieldWriter field_writer(FixedEdit edit) {
+  switch (edit.width * 100 + edit.decimals) {
+    case 600: return write_as<6, 0>;
+    case 601: return write_as<6, 1>;
+    case 602: return write_as<6, 2>;
+    case 704: return write_as<7, 4>;
+    case 804: return write_as<8, 4>;
+    case 904: return write_as<9, 4>;
+    case 1107: return write_as<11, 7>;
+    default: return write_any;
+  }
+}
+
+char* write_fixed_field(char* out, float value, int width, int decimals) {
+  const FixedEdit edit{width, decimals};
+  return field_writer(edit)(out, value, edit);
+}
+
+std::string fixed_field(float value, int width, int decimals) {
+  std::string field(static_cast<std::size_t>(width), ' ');
+  write_fixed_field(field.data(), value, width, decimals);
+  return field;
+}
+
+}  // namespace windload

@@ -1,0 +1,54 @@
+#include "format/record_plan.h"
+
+#include <algorithm>
+
+namespace windload {
+
+RecordPlan::RecordPlan(Layout layout) {
+  records_.emplace_back();
+  std::size_t pending_blanks = 0;
+  add(layout, pending_blanks);
+}
+
+void RecordPlan::add(Layout layout, std::size_t& pending_blanks) {
+  for (const LayoutItem& item : layout) {
+    switch (item.kind) {
+      case LayoutItem::Kind::Text:
+        append(pending_blanks, item.text.size(), item.text);
+        break;
+      case LayoutItem::Kind::Blanks:
+        pending_blanks += static_cast<std::size_t>(item.count);
+        break;
+      case LayoutItem::Kind::RealField: {
+        PlannedRecord& record = records_.back();
+        const std::size_t stop = record.size;
+        const FixedEdit edit{item.width, item.decimals};
+        record.fields.push_back({stop + pending_blanks, stop, edit, field_writer(edit)});
+        append(pending_blanks, static_cast<std::size_t>(item.width), {});
+        break;
+      }
+      case LayoutItem::Kind::RecordBreak:
+        records_.emplace_back();
+        pending_blanks = 0;
+        break;
+      case LayoutItem::Kind::Repeat:
+        for (int i = 0; i < item.count; ++i) add(item.items, pending_blanks);
+        break;
+      case LayoutItem::Kind::NoAdvance:
+        no_advance_ = true;
+        break;
+    }
+  }
+}
+
+// The pending blanks, then `text`, or blanks for a field of `columns`.
+void RecordPlan::append(std::size_t& pending_blanks, std::size_t columns, std::string_view text) {
+  PlannedRecord& record = records_.back();
+  record.room.resize(std::max(record.room.size(), kControlRoom + record.size + pending_blanks + columns));
+  char* at = std::fill_n(record.bytes() + record.size, pending_blanks, ' ');
+  at = text.empty() ? std::fill_n(at, columns, ' ') : std::copy(text.begin(), text.end(), at);
+  record.size += pending_blanks + columns;
+  pending_blanks = 0;
+}
+
+}  // namespace windload

@@ -1,0 +1,65 @@
+// Child processes: the pause's command, a print command, the line-printer
+// renderer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "os/stream.h"
+#include "os/system_error.h"
+
+namespace windload::os {
+
+struct Command {
+  std::string program;
+  bool search_path = false;  // the program is a name looked up along PATH
+  std::vector<std::string> arguments;  // the child's own name first
+};
+
+// A print command given as one line: the system's shell runs it.
+Command shell_command(const std::string& line);
+
+// The streams a child starts with; none given, the program's own.
+struct ChildStreams {
+  const Stream* input = nullptr;
+  const Stream* output = nullptr;
+  const Stream* error = nullptr;
+};
+
+enum class ChildRole {
+  Helper,  // waited for, never cancelled
+  // Started in a group of its own that an interruption cancels whole, from
+  // the moment it starts until it is released or has ended. It may write to
+  // the terminal; a read from it fails at once.
+  PrintJob,
+};
+
+// How a child ended.
+struct ChildEnd {
+  bool succeeded = false;   // exit status 0
+  std::string description;  // "exited with status 1", "was killed by signal 9"
+};
+
+class Child {
+ public:
+  Outcome start(const Command& command, const ChildStreams& streams, ChildRole role);
+  // No interruption cancels it from now on: the end of a print job's input
+  // submits the job, which must then be left to finish.
+  void release();
+  // Waits for the end. A print job not yet released stays cancellable until
+  // it has ended.
+  ChildEnd wait();
+
+ private:
+  std::intptr_t process_ = -1;
+  bool watched_ = false;
+};
+
+// The pause's command: the interpreter that COMSPEC names, else command.com
+// along PATH, else the system's shell, with "/c LINE" ("-c LINE" for the
+// shell); waited for, its status ignored. While it runs, Ctrl-C and Ctrl-\
+// reach the command alone.
+void run_command_line(const std::string& line);
+
+}  // namespace windload::os

@@ -1,0 +1,17 @@
+#include "os/system.h"
+
+namespace windload::os {
+
+const std::string_view kDefaultPrinterFile = "PRN.TXT";
+
+const bool kHasPdfRenderer = true;
+
+const std::string_view kPrinterHelp =
+    "Results that are printed go to WINDLOAD_PRINTER: unset or empty, the\n"
+    "file PRN.TXT in the working directory; a path, that file or device,\n"
+    "appended to; NAME.pdf, a PDF of the run's print jobs as a line printer\n"
+    "printed them, made by windload-pdf; '|COMMAND', each print job piped to\n"
+    "/bin/sh -c COMMAND. For a CUPS printer:\n"
+    "  WINDLOAD_PRINTER='|windload-pdf | lp -s'\n";
+
+}  // namespace windload::os

@@ -1,0 +1,47 @@
+// A print job into a PDF document, NAME.pdf: the run's jobs are kept, and at
+// the end of each job windload-pdf renders all of them into a new file
+// beside NAME.pdf, which then replaces it. So NAME.pdf is always a whole,
+// valid document: a run cut in the middle of a job leaves the jobs before it.
+#pragma once
+
+#include <string>
+
+#include "os/child.h"
+#include "os/new_file.h"
+#include "printer/print_job.h"
+
+namespace windload {
+
+// The line-printer renderer: its path, or its name to look up along PATH.
+struct PdfRenderer {
+  std::string program;
+  bool search_path = false;
+};
+
+// windload-pdf beside the program's own executable, else the one on PATH.
+PdfRenderer find_pdf_renderer();
+
+class PdfPrintJob : public PrintJob {
+ public:
+  // Checks that windload-pdf runs and finds its font, and creates the new
+  // file (".NAME.pdf.XXXXXX", mode 0666 less the umask); a failure is refused
+  // before anything is printed. `run_jobs` holds the jobs of the run so far
+  // and takes this one's bytes.
+  PdfPrintJob(std::string path, std::string& run_jobs, const PdfRenderer& renderer);
+
+  void put(std::string_view bytes) override;
+  // windload-pdf renders the run's jobs into the new file, which then
+  // replaces NAME.pdf. The new file never outlives its job.
+  void finish() override;
+
+ private:
+  os::Command renderer_command(std::string argument) const;
+  std::string describe_failure(const os::ChildEnd& end, const std::string& message) const;
+
+  std::string path_;
+  os::NewFile new_file_;
+  std::string& run_jobs_;
+  const PdfRenderer& renderer_;
+};
+
+}  // namespace windload

@@ -1,0 +1,33 @@
+// The printer "PRN": a file, a device, a print command or a PDF document, as
+// WINDLOAD_PRINTER says.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "printer/pdf_print_job.h"
+#include "printer/print_job.h"
+#include "printer/printer_setting.h"
+#include "runtime/print_device.h"
+
+namespace windload {
+
+class PrinterTarget : public PrintDevice {
+ public:
+  explicit PrinterTarget(PrinterSetting setting);
+
+  void put(std::string_view bytes) override;
+  void end_job() override;
+
+ private:
+  std::unique_ptr<PrintJob> start_job();
+
+  PrinterSetting setting_;
+  std::unique_ptr<PrintJob> job_;
+  // A PDF document holds every job of the run.
+  PdfRenderer renderer_;
+  std::string pdf_jobs_;
+};
+
+}  // namespace windload

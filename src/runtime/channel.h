@@ -1,0 +1,75 @@
+// A line-oriented device: records with carriage control, and the line state
+// that decides which line-end bytes the next record owes. The channel is the
+// only owner of its line state; reads, prompts and closes change it through
+// the operations below.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "format/control_room.h"
+#include "runtime/byte_sink.h"
+
+namespace windload {
+
+enum class LineState {
+  AtLineStart,    // no line end is owed
+  LineOpen,       // a record was written and its line end is still owed
+  LineContinued,  // the last statement ended without advancing
+};
+
+class Channel {
+ public:
+  // `device` is the name the fatal error report gives: "CON" or "PRN". A
+  // refusal of the sink raises the fatal error for the device.
+  Channel(std::string_view device, ByteSink& sink) : device_(device), sink_(&sink) {}
+
+  std::string_view device() const { return device_; }
+  LineState state() const { return state_; }
+
+  // One record, its first byte the carriage control (all its bytes as text
+  // on a LineContinued channel); LineOpen afterwards. An empty record is
+  // written as " ". A refused write leaves the state as it was.
+  void write_record(std::string_view record);
+
+  // The same for a record built at `record` with kControlRoom bytes of room
+  // before it, and room for one byte when it is empty: the carriage control
+  // is written into that room, so that it and the record go out in one write
+  // without a copy.
+  void write_record_in_place(char* record, std::size_t size);
+
+  // A statement that ends without advancing, such as a prompt, leaves its
+  // last line for what follows.
+  void leave_line_open();
+
+  // A console read on one terminal: the line a record left open is ended,
+  // one a prompt left is taken over by the typed answer.
+  void begin_read();
+  // A successful console read on one terminal: the echo of the answer has
+  // moved the terminal to a new line.
+  void end_read();
+
+  // A close: the open line is ended; a line start afterwards.
+  void close_line();
+
+  // A new connection starts at a line start, whatever the last one left.
+  void start_connection() { state_ = LineState::AtLineStart; }
+
+  // The pause and stop messages: a line of their own outside any record,
+  // after the line end that is owed; the state is unchanged.
+  void write_message(std::string_view text);
+
+  // The end of the run: CR LF when a line is owed; the state is unchanged.
+  void end_owed_line();
+
+ private:
+  void put(std::string_view bytes);
+  void write_pieces(char* first, std::size_t size, std::string_view rest);
+  void end_open_line();
+
+  std::string_view device_;
+  ByteSink* sink_;
+  LineState state_ = LineState::AtLineStart;
+};
+
+}  // namespace windload

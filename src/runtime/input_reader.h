@@ -1,0 +1,80 @@
+// The standard input, owned by one reader: the 132-byte input buffer of the
+// answers, and the pause's line.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "convert/error_number.h"
+#include "os/stream.h"
+
+namespace windload {
+
+// The pause's line, or why the read brought none.
+struct PauseLine {
+  std::string text;
+  ErrorNumber error = ErrorNumber::None;
+};
+
+// A terminal delivers one typed line per read; a file or pipe up to 132
+// bytes at a time, which may hold several lines, or end inside one.
+class InputReader {
+ public:
+  InputReader(os::ByteInput& input, bool terminal) : input_(input), terminal_(terminal) {}
+
+  bool terminal() const { return terminal_; }
+
+  // The start of an answer on one terminal: what is left unread is dropped,
+  // so that the read waits for a new line; and the rest of a rejected line.
+  void drop_unread() { position_ = length_; }
+
+  // The line the next field is taken from: one read of the standard input
+  // when no unread byte is left. None, or why the read brought no line.
+  ErrorNumber next_line();
+
+  // The read that failed to bring a line ends the run: from a file or pipe
+  // the second end of input in a row, and the second failure on any input.
+  // On a terminal the user can always type again after an end of input.
+  bool input_is_dead(ErrorNumber error) const;
+
+  // The field: up to `width` bytes from the read position. CR or LF ends it
+  // early and is not taken; a comma ends it and is taken. Blanks and tabs
+  // count toward the width but are left out.
+  std::string take_field(int width);
+
+  // The rest of the line after a successful read: from a terminal the whole
+  // buffer, from a file or pipe up to and including the next LF.
+  void drop_line();
+
+  // The pause's line, at most 128 bytes: from a terminal one read, its line
+  // end dropped (an end of input is an empty line); from a file or pipe the
+  // bytes up to the next CR or LF, the rest of the line and its LF skipped.
+  // The error when the input has ended or failed.
+  PauseLine read_pause_line();
+
+ private:
+  bool exhausted() const { return position_ == length_; }
+  // One read into the exhausted buffer, counted toward the reads in a row
+  // that brought no input.
+  ErrorNumber fill();
+  // A read that goes on with the line a full 132-byte read ended inside: what
+  // a file answers does not depend on where its pieces end, so it is not
+  // counted.
+  bool fill_within_line();
+  ErrorNumber read_once();
+  void drop_rest_of_terminal_line();
+  PauseLine read_terminal_pause_line();
+  void count(ErrorNumber error);
+
+  static constexpr std::size_t kBufferBytes = 132;
+
+  os::ByteInput& input_;
+  bool terminal_;
+  std::array<char, kBufferBytes + 1> bytes_{};  // room for the LF added
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+  int empty_reads_in_a_row_ = 0;
+};
+
+}  // namespace windload

@@ -1,0 +1,29 @@
+// Output statements: layouts and plain lines turned into records on a unit.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "format/layout.h"
+#include "format/record_plan.h"
+#include "runtime/unit.h"
+
+namespace windload {
+
+struct RunContext;
+
+// One output statement: the layout walked with `values` filling its fields in
+// order, each record passed to the unit's channel as soon as it is complete.
+void write_records(RunContext& run, Unit unit, Layout layout, std::span<const float> values = {});
+
+// The same with a layout planned once, for a statement made again and again.
+void write_records(RunContext& run, Unit unit, RecordPlan& plan, std::span<const float> values);
+
+// One plain line: a record of a blank and the texts one after another.
+void write_plain_line(RunContext& run, Unit unit, std::initializer_list<std::string_view> texts = {});
+
+// The console's screen clear: the plain line ESC "[2J".
+void clear_screen(RunContext& run);
+
+}  // namespace windload

@@ -1,0 +1,29 @@
+#include "velocity_pressure/velocity_pressure.h"
+
+#include <cmath>
+
+namespace windload {
+
+namespace {
+
+constexpr float kThresholdHeight = 16.0f;
+constexpr double kLowFactor = 60.0;
+constexpr double kHighFactor = 120.0;
+
+}  // namespace
+
+// The steps are those of extended precision, √h stored in 32 bits before the
+// comparison and q stored once, but carried in double precision, whose
+// square root takes a third of the time of the x87's, ten thousand times a
+// table. It gives the same stored s and q: √h in 32 bits is the square root
+// rounded once whatever the precision before it (a square root rounded to 64
+// bits and then to 24 is rounded correctly), and for the second root and the
+// product the test holds double to extended over every whole height from 1
+// to 9999 m, the table's every row.
+float velocity_pressure(float h) {
+  const float s = std::sqrt(h);
+  if (h > kThresholdHeight) return static_cast<float>(std::sqrt(double{s}) * kHighFactor);
+  return static_cast<float>(double{s} * kLowFactor);
+}
+
+}  // namespace windload

@@ -1,0 +1,78 @@
+#include "format/record_plan.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace windload {
+namespace {
+
+struct Walked {
+  std::vector<std::string> records;
+  bool no_advance;
+};
+
+Walked walk(Layout layout, std::vector<float> values) {
+  Walked walked;
+  RecordPlan plan(layout);
+  walked.no_advance = plan.walk(
+      values, [&](const char* record, std::size_t size) { walked.records.emplace_back(record, size); });
+  return walked;
+}
+
+// The table's row: the height, then ten fields of one decimal.
+constexpr LayoutItem kRowFields[] = {RealField(6, 1), Blanks(1)};
+constexpr LayoutItem kRow[] = {Text(" "), RealField(6, 2), Blanks(2), Repeat(10, kRowFields)};
+
+TEST(RecordPlan, ARowEndsWhereItsValuesRunOutWithoutTheBlanksAfterTheLastField) {
+  const Walked eight = walk(kRow, {1, 60, 66, 72, 78, 84, 90, 96});
+  ASSERT_EQ(eight.records.size(), 1u);
+  EXPECT_EQ(eight.records[0], "   1.00    60.0   66.0   72.0   78.0   84.0   90.0   96.0");
+  EXPECT_EQ(eight.records[0].size(), 57u);
+
+  const Walked eleven = walk(kRow, {1, 60, 12, 18, 24, 30, 36, 39, 42, 48, 54});
+  ASSERT_EQ(eleven.records.size(), 1u);
+  EXPECT_EQ(eleven.records[0].size(), 78u);
+  EXPECT_TRUE(eleven.records[0].ends_with("  54.0"));
+  EXPECT_FALSE(eleven.no_advance);
+}
+
+TEST(RecordPlan, BlanksAreWrittenOnlyWhenTextOrAFieldFollowsInTheRecord) {
+  static constexpr LayoutItem layout[] = {Text("0"), Blanks(3), Text("a"), Blanks(2), RecordBreak,
+                                   Text(" "), Blanks(1), Text("b"), Blanks(4)};
+  EXPECT_EQ(walk(layout, {}).records, (std::vector<std::string>{"0   a", "  b"}));
+}
+
+TEST(RecordPlan, AFinalRecordBreakLeavesAnEmptyRecord) {
+  static constexpr LayoutItem layout[] = {Text(" a"), RecordBreak};
+  EXPECT_EQ(walk(layout, {}).records, (std::vector<std::string>{" a", ""}));
+}
+
+TEST(RecordPlan, WithoutValuesTheWalkGoesOnThroughTextsUpToTheNextField) {
+  static constexpr LayoutItem layout[] = {Text(" "), RealField(4, 1), Text("x"), RecordBreak,
+                                   Text(" y"), Blanks(2), RealField(4, 1), Text("z"), NoAdvance};
+  const Walked one = walk(layout, {2});
+  EXPECT_EQ(one.records, (std::vector<std::string>{"  2.0x", " y"}));
+  EXPECT_FALSE(one.no_advance);  // the walk stopped before the end
+
+  const Walked two = walk(layout, {2, 3});
+  EXPECT_EQ(two.records, (std::vector<std::string>{"  2.0x", " y   3.0z"}));
+  EXPECT_TRUE(two.no_advance);
+}
+
+TEST(RecordPlan, RepeatsNestAndJoinTheRecordsAroundThem) {
+  static constexpr LayoutItem pair[] = {Text("ab"), Blanks(1)};
+  static constexpr LayoutItem inner[] = {Repeat(2, pair), Text("|")};
+  static constexpr LayoutItem layout[] = {Text(" "), Repeat(2, inner), RecordBreak, Repeat(1, pair)};
+  EXPECT_EQ(walk(layout, {}).records, (std::vector<std::string>{" ab ab |ab ab |", "ab"}));
+}
+
+TEST(RecordPlan, AFieldTakesExactlyItsWidthAsterisksWhenTheValueDoesNotFit) {
+  static constexpr LayoutItem layout[] = {Text(" "), RealField(6, 2), Blanks(1), RealField(6, 2)};
+  EXPECT_EQ(walk(layout, {1000.0f, -0.004f}).records, (std::vector<std::string>{" ******    .00"}));
+}
+
+}  // namespace
+}  // namespace windload

@@ -1,0 +1,198 @@
+#include "runtime/input_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "os/posix/console.h"
+
+namespace windload {
+namespace {
+
+// The reader on the read end of a pipe that holds `bytes`; a file or pipe
+// delivers up to 132 bytes a read. With `open_for_more`, the write end stays
+// open for a test that types line by line.
+class PipeInput {
+ public:
+  explicit PipeInput(std::string_view bytes, bool terminal = false, bool open_for_more = false) {
+    int ends[2];
+    EXPECT_EQ(::pipe(ends), 0);
+    read_end_ = ends[0];
+    write_end_ = ends[1];
+    type(bytes);
+    if (!open_for_more) hang_up();
+    input_ = os::posix::input_reader_for(os::Stream(read_end_), terminal);
+    reader_.emplace(*input_, terminal);
+  }
+  ~PipeInput() {
+    hang_up();
+    ::close(read_end_);
+  }
+
+  void type(std::string_view bytes) { EXPECT_EQ(::write(write_end_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void hang_up() {
+    if (write_end_ >= 0) ::close(write_end_);
+    write_end_ = -1;
+  }
+  InputReader& reader() { return *reader_; }
+
+ private:
+  int read_end_ = -1;
+  int write_end_ = -1;
+  std::unique_ptr<os::ByteInput> input_;
+  std::optional<InputReader> reader_;
+};
+
+// One successful read of a field, as a console read makes it: the line, the
+// field, the rest of the line dropped.
+std::string read_answer(InputReader& reader, int width) {
+  EXPECT_EQ(reader.next_line(), ErrorNumber::None);
+  std::string field = reader.take_field(width);
+  reader.drop_line();
+  return field;
+}
+
+struct FieldCase {
+  std::string input;
+  int width;
+  std::vector<std::string> fields;  // the answers read one after the other
+};
+
+class FieldCases : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldCases, TakeTheirColumnsAndDropTheRestOfTheLine) {
+  PipeInput input(GetParam().input);
+  for (const std::string& expected : GetParam().fields) {
+    EXPECT_EQ(read_answer(input.reader(), GetParam().width), expected) << GetParam().input;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FieldCases,
+    testing::Values(
+        FieldCase{"7\n12\n123\n  7\n\n", 2, {"7", "12", "12", "", ""}},
+        FieldCase{"1 2\n3,x\n\t4\n", 4, {"12", "3", "4"}},
+        // CR ends a field, as LF does; a last line without its LF is whole.
+        FieldCase{"5\r\n6", 2, {"5", "6"}},
+        // Ctrl-Z and NUL at the very end of a read are not input.
+        FieldCase{"8\n\x1a\x1a", 2, {"8"}},
+        FieldCase{std::string("9\n\0", 3), 2, {"9"}},
+        // A line longer than a read: its rest is dropped into the next reads,
+        // and the next answer comes from the line after it.
+        FieldCase{"30" + std::string(200, 'x') + "\n45\n", 10, {"30" + std::string(8, 'x'), "45"}},
+        // A field cut by the end of a 132-byte read goes on into the next;
+        // so does the dropping of the rest of a line.
+        FieldCase{std::string(125, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
+        FieldCase{std::string(128, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
+        FieldCase{std::string(131, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
+        FieldCase{std::string(132, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}}));
+
+TEST(InputReader, ARejectedFieldLeavesTheRestOfTheLineForTheNextRead) {
+  PipeInput input("ab\n1\n");
+  ASSERT_EQ(input.reader().next_line(), ErrorNumber::None);
+  EXPECT_EQ(input.reader().take_field(2), "ab");  // rejected: nothing dropped
+  EXPECT_EQ(read_answer(input.reader(), 2), "");  // the empty rest of "ab"
+  EXPECT_EQ(read_answer(input.reader(), 2), "1");
+}
+
+TEST(InputReader, CtrlZThirdFromTheEndOfARead) {
+  PipeInput input("1\x1a\r\n");
+  EXPECT_EQ(input.reader().next_line(), ErrorNumber::EndOfInput);
+}
+
+TEST(InputReader, TheSecondReadInARowWithoutInputIsTheEndOfAFile) {
+  PipeInput input("");
+  ASSERT_EQ(input.reader().next_line(), ErrorNumber::EndOfInput);
+  EXPECT_FALSE(input.reader().input_is_dead(ErrorNumber::EndOfInput));
+  ASSERT_EQ(input.reader().next_line(), ErrorNumber::EndOfInput);
+  EXPECT_TRUE(input.reader().input_is_dead(ErrorNumber::EndOfInput));
+}
+
+// What a file answers does not depend on where its 132-byte pieces end: an
+// end of input met while a read finishes its line is not the first of two.
+TEST(InputReader, AnEndOfInputWhileFinishingALineDoesNotCount) {
+  PipeInput input(std::string(131, ' ') + "7");  // 132 bytes, no line end
+  EXPECT_EQ(read_answer(input.reader(), 132), "7");
+  ASSERT_EQ(input.reader().next_line(), ErrorNumber::EndOfInput);
+  EXPECT_FALSE(input.reader().input_is_dead(ErrorNumber::EndOfInput));
+}
+
+TEST(InputReader, AnyByteReadStartsTheCountAgain) {
+  // A file that grows after its end was read, as a log being written does.
+  char path[] = "/tmp/windload-input-XXXXXX";
+  const int writer = ::mkstemp(path);
+  ASSERT_GE(writer, 0);
+  const int read_end = ::open(path, O_RDONLY);
+  ::unlink(path);
+  const std::unique_ptr<os::ByteInput> input = os::posix::input_reader_for(os::Stream(read_end), false);
+  InputReader reader(*input, false);
+  ASSERT_EQ(reader.next_line(), ErrorNumber::EndOfInput);
+  ASSERT_EQ(::write(writer, "1\n", 2), 2);
+  EXPECT_EQ(read_answer(reader, 2), "1");
+  ASSERT_EQ(reader.next_line(), ErrorNumber::EndOfInput);
+  EXPECT_FALSE(reader.input_is_dead(ErrorNumber::EndOfInput));
+  ::close(writer);
+  ::close(read_end);
+}
+
+TEST(InputReader, ATerminalThatHasHungUpFailsItsReads) {
+  PipeInput input("", true);  // a pipe whose writer is gone reports POLLHUP
+  ASSERT_EQ(input.reader().next_line(), ErrorNumber::ReadFailed);
+  ASSERT_EQ(input.reader().next_line(), ErrorNumber::ReadFailed);
+  EXPECT_TRUE(input.reader().input_is_dead(ErrorNumber::ReadFailed));
+}
+
+TEST(InputReader, ATerminalLineOf132BytesWithoutALineEndIsRejectedWhole) {
+  PipeInput input(std::string(132, '1') + std::string(20, '2') + "\n", true, true);
+  EXPECT_EQ(input.reader().next_line(), ErrorNumber::LineTooLong);
+  input.type("3\n");
+  EXPECT_EQ(read_answer(input.reader(), 2), "3");
+}
+
+TEST(InputReader, ATerminalReadDropsTheWholeLineAfterASuccessfulField) {
+  PipeInput input("12345\n", true, true);
+  EXPECT_EQ(read_answer(input.reader(), 2), "12");
+  input.type("6\n");
+  EXPECT_EQ(read_answer(input.reader(), 2), "6");
+}
+
+struct PauseCase {
+  std::string input;
+  bool terminal;
+  std::vector<std::string> lines;
+};
+
+class PauseCases : public testing::TestWithParam<PauseCase> {};
+
+TEST_P(PauseCases, TakeAtMost128BytesOfTheLine) {
+  PipeInput input(GetParam().input, GetParam().terminal);
+  for (const std::string& expected : GetParam().lines) {
+    const PauseLine line = input.reader().read_pause_line();
+    ASSERT_EQ(line.error, ErrorNumber::None);
+    EXPECT_EQ(line.text, expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PauseCases,
+    testing::Values(PauseCase{"dir\r\nls\n", false, {"dir", "ls"}},
+                    PauseCase{std::string(200, 'a') + "\nb\n", false, {std::string(128, 'a'), "b"}},
+                    // From a terminal one read; its line end is dropped and
+                    // Ctrl-Z is a byte like any other.
+                    PauseCase{"dir\x1a\r\n", true, {"dir\x1a"}}));
+
+TEST(InputReader, ThePauseMeetsTheEndOfAFileAsAnError) {
+  PipeInput input("");
+  EXPECT_EQ(input.reader().read_pause_line().error, ErrorNumber::EndOfInput);
+}
+
+}  // namespace
+}  // namespace windload
