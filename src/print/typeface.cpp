@@ -43,11 +43,11 @@ void* reallocate(FT_Memory, long, long size, void* block) {
 }
 
 // The library's memory functions must stay while any face does, and cairo
-// may keep a face to the end of the run: they are static, and never change.
-FT_Memory memory_functions() {
-  static FT_MemoryRec_ functions{nullptr, allocate, release, reallocate};
-  return &functions;
-}
+// may keep a face to the end of the run: they are a constant of the program.
+// FreeType's interface takes them without const; it only reads them.
+constexpr FT_MemoryRec_ kMemoryFunctions{nullptr, allocate, release, reallocate};
+
+FT_Memory memory_functions() { return const_cast<FT_Memory>(&kMemoryFunctions); }
 
 const cairo_user_data_key_t kFaceKey{};
 
