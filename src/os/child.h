@@ -58,8 +58,8 @@ class Child {
 
 // The pause's command: the interpreter that COMSPEC names, else command.com
 // along PATH, else the system's shell, with "/c LINE" ("-c LINE" for the
-// shell); waited for, its status ignored. While it runs, Ctrl-C and Ctrl-\
-// reach the command alone.
+// shell); waited for, its status ignored. While it runs, the keyboard's
+// interruptions reach the command alone.
 void run_command_line(const std::string& line);
 
 }  // namespace windload::os

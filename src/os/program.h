@@ -18,6 +18,10 @@ std::string path_in(std::string_view directory, std::string_view name);
 
 bool is_executable(const std::string& path);
 
+// Whether a program `name` is found along PATH, as a child started with
+// search_path would find it.
+bool found_on_path(std::string_view name);
+
 // An environment variable of the program; empty when it is unset.
 std::string environment_value(const char* name);
 

@@ -6,20 +6,11 @@
 
 #include <string>
 
-#include "os/child.h"
 #include "os/new_file.h"
+#include "printer/pdf_renderer.h"
 #include "printer/print_job.h"
 
 namespace windload {
-
-// The line-printer renderer: its path, or its name to look up along PATH.
-struct PdfRenderer {
-  std::string program;
-  bool search_path = false;
-};
-
-// windload-pdf beside the program's own executable, else the one on PATH.
-PdfRenderer find_pdf_renderer();
 
 class PdfPrintJob : public PrintJob {
  public:
@@ -35,9 +26,6 @@ class PdfPrintJob : public PrintJob {
   void finish() override;
 
  private:
-  os::Command renderer_command(std::string argument) const;
-  std::string describe_failure(const os::ChildEnd& end, const std::string& message) const;
-
   std::string path_;
   os::NewFile new_file_;
   std::string& run_jobs_;

@@ -11,9 +11,11 @@ struct PrinterSetting {
     File,     // a file or device, appended to
     Command,  // "|COMMAND": each job piped to the system's shell
     Pdf,      // a path ending in ".pdf", in any case: a PDF document of the run's jobs
+    Lp,       // "lp:" or "lp:DESTINATION": each job as a PDF to a CUPS printer
   };
   Kind kind;
-  std::string target;  // the path, or the command
+  std::string target;  // the path, the command, or the destination
+  std::string text;    // the setting as it was given
 };
 
 // Unset or empty: the system's default printer file in the working directory.

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "printer/pdf_print_job.h"
+#include "printer/pdf_renderer.h"
 #include "printer/print_job.h"
 #include "printer/printer_setting.h"
 #include "runtime/print_device.h"
@@ -22,11 +23,12 @@ class PrinterTarget : public PrintDevice {
 
  private:
   std::unique_ptr<PrintJob> start_job();
+  const PdfRenderer& renderer();
 
   PrinterSetting setting_;
   std::unique_ptr<PrintJob> job_;
+  std::optional<PdfRenderer> renderer_;
   // A PDF document holds every job of the run.
-  PdfRenderer renderer_;
   std::string pdf_jobs_;
 };
 

@@ -32,6 +32,20 @@ std::string path_in(std::string_view directory, std::string_view name) {
 
 bool is_executable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
 
+// An empty part of PATH is the working directory; without PATH, the
+// system's usual directories.
+bool found_on_path(std::string_view name) {
+  const char* const setting = ::getenv("PATH");
+  std::string_view path = setting ? setting : "/bin:/usr/bin";
+  for (;;) {
+    const std::size_t colon = path.find(':');
+    const std::string_view directory = path.substr(0, colon);
+    if (is_executable(path_in(directory.empty() ? "." : directory, name))) return true;
+    if (colon == std::string_view::npos) return false;
+    path.remove_prefix(colon + 1);
+  }
+}
+
 std::string environment_value(const char* name) {
   const char* const value = ::getenv(name);
   return value ? value : "";
