@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "menus/program_driver.h"
+#include "os/console.h"
 #include "os/stream.h"
 #include "os/system.h"
 
@@ -35,7 +36,7 @@ constexpr std::string_view kUsageEnd =
 int write_answer(std::string_view text) {
   const windload::os::Outcome error = windload::os::standard_output().write_all(text);
   if (!error) return 0;
-  windload::os::standard_error().write_all("windload: write error: " + error->text + "\n");
+  windload::os::write_message("windload: write error: " + error->text + "\n");
   return 1;
 }
 
@@ -50,6 +51,6 @@ int main(int argc, char** argv) {
   const std::string_view argument = argv[1];
   if (argc == 2 && argument == "--help") return write_answer(usage());
   if (argc == 2 && argument == "--version") return write_answer("windload " WINDLOAD_VERSION "\n");
-  windload::os::standard_error().write_all("windload: takes no arguments but --help or --version\n");
+  windload::os::write_message("windload: takes no arguments but --help or --version\n");
   return 2;
 }

@@ -34,4 +34,10 @@ class Screen {
 };
 std::unique_ptr<Screen> terminal_screen();
 
+// A message of the program's on the standard error: a report, a cause line.
+// The names in it (paths, settings) are as the system gave them, and the
+// message goes out as the standard error takes text; nothing can be done
+// about one it refuses.
+void write_message(std::string_view text);
+
 }  // namespace windload::os

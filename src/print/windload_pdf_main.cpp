@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "os/console.h"
 #include "os/interruptions.h"
 #include "os/program.h"
 #include "os/stream.h"
@@ -64,7 +65,7 @@ std::string setting(const char* name) { return windload::os::environment_value(n
 // A message that cannot be written, on a closed or full standard error, is
 // left unsaid; the exit status still tells.
 void complain(std::string_view message) {
-  windload::os::standard_error().write_all(std::string(kName) + ": " + std::string(message) + "\n");
+  windload::os::write_message(std::string(kName) + ": " + std::string(message) + "\n");
 }
 
 struct LongOption {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kStopMessage = "Stop - Program terminated.";
 
-// Nothing can be done about a report the standard error refuses.
 template <typename Step>
 void reporting_failure(RunContext& run, Step&& step) {
   try {
@@ -20,7 +19,7 @@ void reporting_failure(RunContext& run, Step&& step) {
   } catch (const FatalError& error) {
     if (run.reported) return;
     run.reported = true;
-    os::standard_error().write_all(fatal_report(error));
+    os::write_message(fatal_report(error));
   }
 }
 

@@ -136,6 +136,8 @@ std::unique_ptr<ByteInput> standard_input_reader(bool terminal) {
 
 std::unique_ptr<Screen> terminal_screen() { return posix::terminal_screen_for(standard_output(), locale_codeset()); }
 
+void write_message(std::string_view text) { standard_error().write_all(text); }
+
 namespace posix {
 
 std::unique_ptr<ByteInput> input_reader_for(Stream input, bool terminal) {
