@@ -1,9 +1,11 @@
 // windload: the command line, then the interactive calculator.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "menus/program_driver.h"
 #include "os/console.h"
+#include "pressure/pressure_command.h"
 #include "os/stream.h"
 #include "os/system.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr std::string_view kUsageStart =
     "Usage: windload [--help | --version]\n"
+    "       windload pressure [OPTION]... HEIGHT...\n"
     "\n"
     "An interactive console calculator for wind loads on buildings, with\n"
     "Japanese menus: the wind pressure table (velocity pressure q = 60*sqrt(h)\n"
@@ -28,11 +31,19 @@ constexpr std::string_view kUsageEnd =
     "the printer when a table or the end of the run closes its job. A job\n"
     "that fails is reported as a run-time error.\n"
     "\n"
+    "windload pressure gives the velocity pressure at any height, by the code\n"
+    "as revised in 2000 (q = 0.6*E*V0^2 in N/m2) or by the table's code of 1950,\n"
+    "as a text table or as CSV, without the dialogue:\n"
+    "  windload pressure --v0=34 --terrain=III 12.5 1:60 --csv\n"
+    "windload pressure --help tells more.\n"
+    "\n"
     "Exit status: 0 after the stop, 1 after a run-time error, 2 for a wrong\n"
     "command line.\n";
 
-// --help and --version on the standard output; a full or closed one is
-// reported, not passed over.
+constexpr std::string_view kVersion = "windload " WINDLOAD_VERSION "\n";
+
+// An answer on the standard output (--help, --version, windload pressure's
+// text); a full or closed one is reported, not passed over.
 int write_answer(std::string_view text) {
   const windload::os::Outcome error = windload::os::standard_output().write_all(text);
   if (!error) return 0;
@@ -44,13 +55,24 @@ std::string usage() {
   return std::string(kUsageStart) + std::string(windload::os::kPrinterHelp) + std::string(kUsageEnd);
 }
 
+// windload pressure: its text on the standard output, or its one line on the
+// standard error.
+int pressure_command(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 2, argv + argc);
+  const windload::pressure::CommandResult result = windload::pressure::run_pressure_command(arguments, kVersion);
+  if (result.usage_error.empty()) return write_answer(result.output);
+  windload::os::write_message(result.usage_error);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 1) return windload::run_program();
   const std::string_view argument = argv[1];
+  if (argument == "pressure") return pressure_command(argc, argv);
   if (argc == 2 && argument == "--help") return write_answer(usage());
-  if (argc == 2 && argument == "--version") return write_answer("windload " WINDLOAD_VERSION "\n");
-  windload::os::write_message("windload: takes no arguments but --help or --version\n");
+  if (argc == 2 && argument == "--version") return write_answer(kVersion);
+  windload::os::write_message("windload: takes no arguments but --help, --version or pressure ...\n");
   return 2;
 }

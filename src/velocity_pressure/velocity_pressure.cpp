@@ -18,8 +18,8 @@ constexpr double kHighFactor = 120.0;
 // table. It gives the same stored s and q: √h in 32 bits is the square root
 // rounded once whatever the precision before it (a square root rounded to 64
 // bits and then to 24 is rounded correctly), and for the second root and the
-// product the test holds double to extended over every whole height from 1
-// to 9999 m, the table's every row.
+// product the tests hold double to extended over every hundredth of a metre
+// from 0.01 to 9999 m, the table's every row among them.
 float velocity_pressure(float h) {
   const float s = std::sqrt(h);
   if (h > kThresholdHeight) return static_cast<float>(std::sqrt(double{s}) * kHighFactor);
