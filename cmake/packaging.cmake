@@ -3,15 +3,17 @@
 # policy wants in share/doc/windload.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Directories made by the install are 0755 whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS windload windload-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS windload RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 windload_man_page(man/windload.1.in)
-windload_man_page(man/windload-pdf.1.in)
+if(TARGET windload-pdf)
+  install(TARGETS windload-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  windload_man_page(man/windload-pdf.1.in)
+endif()
 
 set(CPACK_PACKAGE_NAME windload)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -28,6 +30,13 @@ string(REPLACE "\n\n" "\n.\n" WINDLOAD_LICENSE_TEXT " ${CMAKE_MATCH_2}")
 string(REPLACE "\n" "\n " WINDLOAD_LICENSE_TEXT "${WINDLOAD_LICENSE_TEXT}")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The package holds both programs; its changelog is made by a Python script.
+find_package(Python3 QUIET COMPONENTS Interpreter)
+if(NOT TARGET windload-pdf OR NOT Python3_FOUND)
+  message(NOTICE "The Debian package is not made: it needs windload-pdf and Python 3 (bash scripts/install-build-deps.sh package)")
+  return()
+endif()
 
 # The changelog of a native package (its version has no Debian revision) is
 # changelog.gz, made from CHANGELOG.md.

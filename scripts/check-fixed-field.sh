@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 build=build-fuzz-check
 cmake --preset field-check >/dev/null
-cmake --build --preset field-check -j >/dev/null
+cmake --build --preset field-check >/dev/null
 
 cores=$(nproc)
 threads=${THREADS:-$((cores < 8 ? cores : 8))}

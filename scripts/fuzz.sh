@@ -20,7 +20,7 @@ workers=${WORKERS:-1}
 build=build-fuzz
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j >/dev/null
+cmake --build --preset fuzz >/dev/null
 
 # Inputs longer than a target reads are wasted: a field is at most 64 bytes
 # here, a float 4, and 512 bytes walk the dialogues many times over.

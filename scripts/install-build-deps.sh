@@ -1,16 +1,71 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing windload need, where
-# they are missing.
+# Installs the Debian packages of each role given, those that are missing; with
+# all of them there it does nothing.
+#
+#   scripts/install-build-deps.sh ROLE...
+#
+#   build    windload: a C++ compiler, CMake and Ninja
+#   pdf      windload-pdf: build, with cairo, fontconfig, FreeType and the fonts
+#   test     every test ctest runs: pdf, with GoogleTest, Python 3, poppler-utils,
+#            qpdf, mandoc and groff
+#   package  the Debian package (cpack -G DEB): pdf, with Python 3, dpkg-dev and file
+#   fuzz     the fuzz targets: build, with clang and its libFuzzer
+#   ci       what only .ci/run uses besides: lintian, and a German locale with
+#            German messages (a test shows that a cause stays English)
+#   windows  the Windows build, run under Wine: build, with MinGW-w64 g++ and Wine
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev python3 libc-bin mandoc groff-base clang libclang-rt-14-dev dpkg-dev file lintian libcairo2-dev libfontconfig-dev libfreetype-dev fonts-ipafont-gothic fonts-dejavu-core poppler-utils qpdf pkg-config)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+roles="build pdf test package fuzz ci windows"
+
+usage() {
+  echo "usage: scripts/install-build-deps.sh ROLE... (roles: $roles)" >&2
+  exit 2
+}
+
+packages_of() {
+  case $1 in
+    build) echo g++ cmake ninja-build ;;
+    pdf) echo "$(packages_of build) pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev" \
+      fonts-ipafont-gothic fonts-dejavu-core ;;
+    test) echo "$(packages_of pdf) python3 libgtest-dev poppler-utils qpdf mandoc groff-base" ;;
+    package) echo "$(packages_of pdf) python3 dpkg-dev file" ;;
+    fuzz) echo "$(packages_of build) clang libclang-rt-14-dev" ;;
+    ci) echo lintian locales libc-l10n ;;
+    windows) echo "$(packages_of build) g++-mingw-w64-x86-64-posix wine wine64" ;;
+  esac
+}
+
+is_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    is_installed "$package" || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  as_root apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+make_german_locale() {
+  locale -a | grep -x 'de_DE.utf8' >/dev/null && return
+  as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
+}
+
+(($#)) || usage
+packages=()
+for role in "$@"; do
+  [[ " $roles " == *" $role "* ]] || usage
+  read -ra role_packages <<<"$(packages_of "$role")"
+  packages+=("${role_packages[@]}")
 done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+install_missing "${packages[@]}"
+if [[ " $* " == *" ci "* ]]; then
+  make_german_locale
 fi

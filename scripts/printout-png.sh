@@ -11,10 +11,10 @@ build=$repo/build
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-command -v pdftoppm >/dev/null || { echo "pdftoppm is missing: run scripts/install-build-deps.sh" >&2; exit 1; }
+command -v pdftoppm >/dev/null || { echo "pdftoppm is missing: bash scripts/install-build-deps.sh test installs it" >&2; exit 1; }
 cd "$repo"
 cmake --preset default >/dev/null
-cmake --build --preset default -j --target windload windload-pdf >/dev/null
+cmake --build --preset default --target windload windload-pdf >/dev/null
 
 printf '1\n1\n1\n50\n\n3\n2\n' | SOURCE_DATE_EPOCH=0 WINDLOAD_PRINTER=$tmp/table.pdf "$build/windload" >/dev/null
 mkdir -p "$repo/docs"

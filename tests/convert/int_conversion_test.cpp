@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 namespace windload {
 namespace {
 
@@ -49,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"37#1", 0, ErrorNumber::IntegerBadRadix}, IntCase{"1#1#", 0, ErrorNumber::IntegerBadRadix},
         IntCase{"#1#", 0, ErrorNumber::IntegerSecondHash},
         IntCase{"2#12", 0, ErrorNumber::IntegerBadByte}, IntCase{"#G", 0, ErrorNumber::IntegerBadByte},
-        IntCase{"#-1", 0, ErrorNumber::IntegerBadByte}));
+        IntCase{"#-1", 0, ErrorNumber::IntegerBadByte}),
+    [](const auto& info) { return case_name(info.param.field); });
 
 }  // namespace
 }  // namespace windload

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 namespace windload {
 namespace {
 
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"1E39", 0, ErrorNumber::RealOverflow}, RealCase{"-1E39", 0, ErrorNumber::RealOverflow},
         // Exceeding the largest 32-bit real, even where the nearest real is it.
         RealCase{"3.4028235E38", 0, ErrorNumber::RealOverflow},
-        RealCase{"1E99999999", 0, ErrorNumber::RealOverflow}));
+        RealCase{"1E99999999", 0, ErrorNumber::RealOverflow}),
+    [](const auto& info) { return case_name(info.param.field); });
 
 }  // namespace
 }  // namespace windload

@@ -1,16 +1,15 @@
 """Every manual page of the build formats without a warning from either
 formatter: mandoc's lint, and groff on a UTF-8 and on an ASCII terminal (where
 the formulas fall back to their ASCII spellings). The pages are the ones the
-build configured into WINDLOAD_MAN_DIR (default: build/man).
-scripts/install-build-deps.sh installs both formatters; groff comes with
-man-db, mandoc may be missing from a machine that has not run that script."""
+build configured into WINDLOAD_MAN_DIR (default: build/man)."""
 
 import os
 import pathlib
 import re
-import shutil
 import subprocess
 import unittest
+
+from tools import GROFF, MANDOC, needs
 
 MAN_DIR = pathlib.Path(os.environ.get("WINDLOAD_MAN_DIR",
                                       pathlib.Path(__file__).resolve().parents[2] / "build" / "man"))
@@ -29,13 +28,14 @@ class ManPageTest(unittest.TestCase):
             with self.subTest(page=page.name):
                 self.assertEqual(re.findall(r"@[A-Za-z_]+@", page.read_text(encoding="utf-8")), [])
 
-    @unittest.skipUnless(shutil.which("mandoc"), "mandoc is not installed: run scripts/install-build-deps.sh")
+    @needs(MANDOC)
     def test_mandoc_lint_finds_nothing(self):
         for page in MAN_PAGES:
             with self.subTest(page=page.name):
                 result = run_formatter(["mandoc", "-T", "lint", "-W", "warning", str(page)])
                 self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
 
+    @needs(GROFF)
     def test_groff_formats_without_warnings(self):
         for page in MAN_PAGES:
             for device in ("utf8", "ascii"):

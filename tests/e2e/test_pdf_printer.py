@@ -12,6 +12,7 @@ import subprocess
 import tempfile
 import unittest
 
+from tools import POPPLER, needs
 from windload_run import BINARY, CR_LF, Running, run, sj
 
 # A table of 50 m (two sheets), the next pass, a wind force result (one sheet), stop.
@@ -20,8 +21,6 @@ TABLE = "1\n1\n1\n50\n\n3\n2\n"
 RECALCULATION_PROMPT = sj(" 番号(1 -- 3) を選択してください。")
 PAPER_MESSAGE = sj(" 用紙をセットして下さい：")
 MISSING_FONT = "no Japanese font for PDF (install fonts-ipafont-gothic or set WINDLOAD_FONT)"
-needs_poppler = unittest.skipUnless(shutil.which("pdfinfo") and shutil.which("pdftotext"),
-                                    "poppler-utils is not installed: run scripts/install-build-deps.sh")
 
 
 def report(label):
@@ -51,8 +50,8 @@ class PdfPrinterTest(unittest.TestCase):
         return glob.glob(os.path.join(self.directory, ".*"))
 
 
-@needs_poppler
 class Documents(PdfPrinterTest):
+    @needs(POPPLER)
     def test_every_job_of_the_run_lands_in_the_document_on_sheets_of_its_own(self):
         result = run(TABLE_THEN_WIND_FORCE, env={"WINDLOAD_PRINTER": self.pdf})
         self.assertEqual((result.status, result.stderr), (0, b""))
@@ -63,6 +62,7 @@ class Documents(PdfPrinterTest):
         self.assertIn("風力係数(C):", text[2])
         self.assertEqual(self.new_files(), [])
 
+    @needs(POPPLER)
     def test_a_document_there_before_is_replaced_and_a_link_is_not_followed(self):
         elsewhere = os.path.join(self.directory, "elsewhere")
         with open(elsewhere, "w") as file:
@@ -81,6 +81,7 @@ class Documents(PdfPrinterTest):
         self.assertEqual(result.returncode, 0)
         self.assertEqual(stat.S_IMODE(os.stat(self.pdf).st_mode), 0o640)
 
+    @needs(POPPLER)
     def test_a_second_job_cut_by_a_signal_leaves_the_first(self):
         # The wind force job stays open at its re-calculation prompt.
         program = Running(env={"WINDLOAD_PRINTER": self.pdf})

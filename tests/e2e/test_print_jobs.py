@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 from screens import STOP_MESSAGE
+from tools import GERMAN_LOCALE, needs
 from windload_run import CR_LF, Running, run, sj
 
 # Printer (1), wind force (2), formula 1, angle 30, the paper message's pause,
@@ -69,8 +70,7 @@ class CauseLines(unittest.TestCase):
         result = run(TABLE_PRINTED, env={"WINDLOAD_PRINTER": "/no/such\x01dir/out.txt"})
         self.assertEqual(result.stderr, cause("/no/such?dir/out.txt: No such file or directory") + report(6421, "WRITE"))
 
-    @unittest.skipUnless("de_DE.utf8" in subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout,
-                         "no German locale installed to show that the cause stays English")
+    @needs(GERMAN_LOCALE)
     def test_the_cause_is_in_english_whatever_the_locale(self):
         result = run(TABLE_PRINTED, env={"WINDLOAD_PRINTER": "/no/such/dir/out.txt", "LC_ALL": "de_DE.UTF-8",
                                          "LANGUAGE": "de"})

@@ -13,13 +13,13 @@ import os
 import pty
 import re
 import resource
-import shutil
 import stat
 import subprocess
 import tempfile
 import unittest
 
 import windload_run
+from tools import POPPLER, QPDF, needs
 
 PDF_BINARY = os.environ.get(
     "WINDLOAD_PDF_BIN", os.path.join(os.path.dirname(__file__), "..", "..", "build", "windload-pdf"))
@@ -29,11 +29,6 @@ GRID_TOP = (841.889764 - 64 * 12) / 2
 MISSING_FONT = b"windload-pdf: no Japanese font for PDF (install fonts-ipafont-gothic or set WINDLOAD_FONT)\n"
 DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
 IPA_GOTHIC = "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"
-
-TOOLS = ("pdftotext", "pdfinfo", "pdffonts", "qpdf")
-needs_tools = unittest.skipUnless(
-    all(shutil.which(tool) for tool in TOOLS),
-    "poppler-utils or qpdf is not installed: run scripts/install-build-deps.sh")
 
 TABLE_LOW_50 = "1\n1\n1\n50\n\n3\n2\n"
 TABLE_HIGH_50 = "1\n1\n2\n50\n\n3\n2\n"
@@ -156,7 +151,7 @@ class Scratch(unittest.TestCase):
         return self.path(name)
 
 
-@needs_tools
+@needs(POPPLER)
 class PrintoutTest(Scratch):
     def test_every_word_at_its_columns_with_its_text(self):
         for name, answers in (("table, column set 1", TABLE_LOW_50), ("table, column set 2", TABLE_HIGH_50),
@@ -175,17 +170,20 @@ class PrintoutTest(Scratch):
                 pdf = self.render(printer_stream(f"1\n1\n1\n{height}\n\n3\n2\n"))
                 self.assertEqual(page_count(pdf), pages)
 
-    def test_fonts_embedded_as_subsets_and_the_file_sound(self):
+    def test_fonts_embedded_as_subsets(self):
         # A bad byte brings in the font of U+FFFD.
         pdf = self.render(printer_stream(TABLE_LOW_50) + b"\x80")
         fonts = tool("pdffonts", pdf).splitlines()[2:]
         self.assertTrue(any("IPAGothic" in font for font in fonts), fonts)
-        if os.path.exists(DEJAVU_MONO):
-            self.assertTrue(any("DejaVuSansMono" in font for font in fonts), fonts)
+        self.assertTrue(any("DejaVuSansMono" in font for font in fonts), fonts)
         for font in fonts:
             self.assertRegex(font, r"\s+yes\s+yes\s+yes\s+\d+\s+\d+$")
-        self.assertEqual(subprocess.run(["qpdf", "--check", pdf], capture_output=True).returncode, 0)
         self.assertLess(os.path.getsize(self.render(printer_stream(TABLE_LOW_50), "small.pdf")), 150_000)
+
+    @needs(QPDF)
+    def test_the_file_is_sound(self):
+        pdf = self.render(printer_stream(TABLE_LOW_50) + b"\x80")
+        self.assertEqual(subprocess.run(["qpdf", "--check", pdf], capture_output=True).returncode, 0)
 
     def test_a_bad_byte_and_a_character_without_a_glyph_keep_their_cells(self):
         # A lead byte before LF, and a user-defined character (U+E000). The
@@ -334,14 +332,13 @@ class CommandLineTest(Scratch):
         self.assertEqual((printing.returncode, printing.stderr), (1, MISSING_FONT))
         self.assertFalse(os.path.exists(self.path("out.pdf")))
 
-    @unittest.skipUnless(os.path.exists(DEJAVU_MONO), "fonts-dejavu-core is not installed")
+    @needs(POPPLER)
     def test_windload_font_names_the_font(self):
         pdf = self.path("out.pdf")
         result = run_pdf("-o", pdf, stdin=b"A", env={"WINDLOAD_FONT": DEJAVU_MONO})
         self.assertEqual((result.returncode, result.stderr), (0, b""))
-        if shutil.which("pdffonts"):
-            self.assertIn("DejaVuSansMono", tool("pdffonts", pdf))
-            self.assertNotIn("IPAGothic", tool("pdffonts", pdf))
+        self.assertIn("DejaVuSansMono", tool("pdffonts", pdf))
+        self.assertNotIn("IPAGothic", tool("pdffonts", pdf))
 
     def test_help_and_version(self):
         help_text = run_pdf("--help")

@@ -1,15 +1,18 @@
 #include "format/fixed_field.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "arithmetic/extended.h"
 #include "velocity_pressure/velocity_pressure.h"
 
@@ -61,7 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{1234567.0f, 11, 2, " 1234567.00"}, FieldCase{12345678.0f, 11, 2, "12345680.00"},
         FieldCase{9999999.5f, 11, 1, " 10000000.0"}, FieldCase{8.2e7f, 11, 7, "***********"},
         FieldCase{30.0f, 8, 4, " 30.0000"}, FieldCase{26.5650f, 9, 4, "  26.5650"},
-        FieldCase{1920.0f, 6, 1, "1920.0"}));
+        FieldCase{1920.0f, 6, 1, "1920.0"}),
+    // "F6_2_of_0_point_125": the field and the value in its shortest digits.
+    [](const auto& info) {
+      const FieldCase& c = info.param;
+      char digits[32];
+      const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), c.value);
+      return "F" + std::to_string(c.width) + "_" + std::to_string(c.decimals) + "_of_" +
+             case_name(std::string_view(digits, written.ptr));
+    });
 
 // The first rounding goes to sixteen significant digits, a tie to even: the
 // 32-bit real nearest 0.15 is 0.1500000059604644775390625, whose sixteen

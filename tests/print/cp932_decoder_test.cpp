@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "case_names.h"
+
 namespace windload::print {
 namespace {
 
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         // before a trail byte that the lead byte has no character for.
         DecodeCase{"\x81"sv, kReplacement, 1}, DecodeCase{"\x81\n"sv, kReplacement, 1},
         DecodeCase{"\x81 "sv, kReplacement, 1}, DecodeCase{"\x81\x7f"sv, kReplacement, 1},
-        DecodeCase{"\x88\x40"sv, kReplacement, 1}, DecodeCase{"\x85\x40"sv, kReplacement, 1}));
+        DecodeCase{"\x88\x40"sv, kReplacement, 1}, DecodeCase{"\x85\x40"sv, kReplacement, 1}),
+    [](const auto& info) { return case_name(info.param.bytes); });
 
 }  // namespace
 }  // namespace windload::print

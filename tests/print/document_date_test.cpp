@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 namespace windload::print {
 namespace {
 
@@ -24,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Anything else is ignored.
                     DateCase{"", ""}, DateCase{"253402300800", ""}, DateCase{"-1", ""}, DateCase{"+1", ""},
                     DateCase{" 1", ""}, DateCase{"1 ", ""}, DateCase{"1.5", ""}, DateCase{"1e9", ""},
-                    DateCase{"now", ""}, DateCase{"99999999999999999999", ""}));
+                    DateCase{"now", ""}, DateCase{"99999999999999999999", ""}),
+    [](const auto& info) { return case_name(info.param.seconds); });
 
 }  // namespace
 }  // namespace windload::print

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
+
 namespace windload::print {
 
 void PrintTo(const Strike& strike, std::ostream* out) {
@@ -114,8 +116,7 @@ std::vector<PrintCase> cases() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, LinePrinterCases, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Streams, LinePrinterCases, testing::ValuesIn(cases()), kCaseName);
 
 }  // namespace
 }  // namespace windload::print

@@ -1,9 +1,11 @@
 #include "runtime/channel.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "memory_sink.h"
 
 namespace windload {
@@ -16,6 +18,15 @@ void bring_to(Channel& channel, MemorySink& sink, LineState state) {
   if (state != LineState::AtLineStart) channel.write_record(" x");
   if (state == LineState::LineContinued) channel.leave_line_open();
   sink.pieces.clear();
+}
+
+std::string state_name(LineState state) {
+  switch (state) {
+    case LineState::AtLineStart: return "AtLineStart";
+    case LineState::LineOpen: return "LineOpen";
+    case LineState::LineContinued: return "LineContinued";
+  }
+  return "Unknown";
 }
 
 struct RecordCase {
@@ -53,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // continues the line, its first byte as text.
                     RecordCase{LineState::LineContinued, "0ab", "0ab"},
                     RecordCase{LineState::LineContinued, "1", "1"},
-                    RecordCase{LineState::LineContinued, "", " "}));
+                    RecordCase{LineState::LineContinued, "", " "}),
+    [](const auto& info) { return state_name(info.param.state) + "_" + case_name(info.param.record); });
 
 TEST(Channel, ARecordLongerThan132BytesGoesOutIn132BytePiecesOnOneLine) {
   MemorySink sink;
@@ -112,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineOperationCase{"message", message, LineContinued, "\r\nStop\r\n", LineContinued},
         LineOperationCase{"end of the run", end_owed_line, LineContinued, "\r\n", LineContinued},
         LineOperationCase{"end of the run", end_owed_line, AtLineStart, "", AtLineStart},
-        LineOperationCase{"new connection", new_connection, LineOpen, "", AtLineStart}));
+        LineOperationCase{"new connection", new_connection, LineOpen, "", AtLineStart}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::ranges::replace(name, ' ', '_');
+      return name + "_from_" + state_name(info.param.from);
+    });
 
 TEST(Channel, ARefusedWriteLeavesTheLineStateAsItWas) {
   MemorySink sink;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "os/posix/console.h"
 
 namespace windload {
@@ -61,6 +62,7 @@ std::string read_answer(InputReader& reader, int width) {
 }
 
 struct FieldCase {
+  const char* name;
   std::string input;
   int width;
   std::vector<std::string> fields;  // the answers read one after the other
@@ -78,22 +80,23 @@ TEST_P(FieldCases, TakeTheirColumnsAndDropTheRestOfTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, FieldCases,
     testing::Values(
-        FieldCase{"7\n12\n123\n  7\n\n", 2, {"7", "12", "12", "", ""}},
-        FieldCase{"1 2\n3,x\n\t4\n", 4, {"12", "3", "4"}},
+        FieldCase{"TwoColumns", "7\n12\n123\n  7\n\n", 2, {"7", "12", "12", "", ""}},
+        FieldCase{"BlanksTabsAndComma", "1 2\n3,x\n\t4\n", 4, {"12", "3", "4"}},
         // CR ends a field, as LF does; a last line without its LF is whole.
-        FieldCase{"5\r\n6", 2, {"5", "6"}},
+        FieldCase{"CrAndLastLineWithoutLf", "5\r\n6", 2, {"5", "6"}},
         // Ctrl-Z and NUL at the very end of a read are not input.
-        FieldCase{"8\n\x1a\x1a", 2, {"8"}},
-        FieldCase{std::string("9\n\0", 3), 2, {"9"}},
+        FieldCase{"CtrlZAtTheEnd", "8\n\x1a\x1a", 2, {"8"}},
+        FieldCase{"NulAtTheEnd", std::string("9\n\0", 3), 2, {"9"}},
         // A line longer than a read: its rest is dropped into the next reads,
         // and the next answer comes from the line after it.
-        FieldCase{"30" + std::string(200, 'x') + "\n45\n", 10, {"30" + std::string(8, 'x'), "45"}},
+        FieldCase{"LineLongerThanARead", "30" + std::string(200, 'x') + "\n45\n", 10, {"30" + std::string(8, 'x'), "45"}},
         // A field cut by the end of a 132-byte read goes on into the next;
         // so does the dropping of the rest of a line.
-        FieldCase{std::string(125, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
-        FieldCase{std::string(128, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
-        FieldCase{std::string(131, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
-        FieldCase{std::string(132, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}}));
+        FieldCase{"ReadEndsAfter125Bytes", std::string(125, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
+        FieldCase{"ReadEndsAfter128Bytes", std::string(128, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
+        FieldCase{"ReadEndsAfter131Bytes", std::string(131, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}},
+        FieldCase{"ReadEndsAfter132Bytes", std::string(132, '1') + "\n" + "123456789\n", 10, {"1111111111", "123456789"}}),
+    kCaseName);
 
 TEST(InputReader, ARejectedFieldLeavesTheRestOfTheLineForTheNextRead) {
   PipeInput input("ab\n1\n");
@@ -165,6 +168,7 @@ TEST(InputReader, ATerminalReadDropsTheWholeLineAfterASuccessfulField) {
 }
 
 struct PauseCase {
+  const char* name;
   std::string input;
   bool terminal;
   std::vector<std::string> lines;
@@ -183,11 +187,12 @@ TEST_P(PauseCases, TakeAtMost128BytesOfTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PauseCases,
-    testing::Values(PauseCase{"dir\r\nls\n", false, {"dir", "ls"}},
-                    PauseCase{std::string(200, 'a') + "\nb\n", false, {std::string(128, 'a'), "b"}},
+    testing::Values(PauseCase{"CrLfAndLf", "dir\r\nls\n", false, {"dir", "ls"}},
+                    PauseCase{"LongLine", std::string(200, 'a') + "\nb\n", false, {std::string(128, 'a'), "b"}},
                     // From a terminal one read; its line end is dropped and
                     // Ctrl-Z is a byte like any other.
-                    PauseCase{"dir\x1a\r\n", true, {"dir\x1a"}}));
+                    PauseCase{"TerminalCtrlZ", "dir\x1a\r\n", true, {"dir\x1a"}}),
+    kCaseName);
 
 TEST(InputReader, ThePauseMeetsTheEndOfAFileAsAnError) {
   PipeInput input("");

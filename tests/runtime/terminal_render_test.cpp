@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "os/file.h"
 #include "os/posix/console.h"
 
@@ -11,6 +12,7 @@ namespace windload {
 namespace {
 
 struct RenderCase {
+  const char* name;
   const char* codeset;
   std::string stream;  // code page 932 bytes
   std::string screen;  // what the terminal is sent
@@ -38,19 +40,20 @@ INSTANTIATE_TEST_SUITE_P(
     Codesets, RenderCases,
     testing::Values(
         // The clear homes the cursor; the form feed's byte is not sent.
-        RenderCase{"UTF-8", " \x1b[2J", " \x1b[2J\x1b[H"},
-        RenderCase{"UTF-8", "\r\n\f\b \r", "\r\n\b \r"},
+        RenderCase{"ClearHomesTheCursor", "UTF-8", " \x1b[2J", " \x1b[2J\x1b[H"},
+        RenderCase{"FormFeedNotSent", "UTF-8", "\r\n\f\b \r", "\r\n\b \r"},
         // Text in the terminal's character set; the "C" locale's is UTF-8.
-        RenderCase{"UTF-8", "\x8c\x76\x8e\x5a\xa5", "計算･"},
-        RenderCase{"ANSI_X3.4-1968", "\x8c\x76", "計"},
-        RenderCase{"SHIFT_JIS", "\x8c\x76\x81\x7c", "\x8c\x76\x81\x7c"},
+        RenderCase{"Utf8", "UTF-8", "\x8c\x76\x8e\x5a\xa5", "計算･"},
+        RenderCase{"CLocaleAsUtf8", "ANSI_X3.4-1968", "\x8c\x76", "計"},
+        RenderCase{"ShiftJis", "SHIFT_JIS", "\x8c\x76\x81\x7c", "\x8c\x76\x81\x7c"},
         // What the character set lacks is one "?" for each cell it takes:
         // a double-byte character two, a half-width katakana one, and no
         // byte of it leaks through.
-        RenderCase{"ISO-8859-1", "a\x8c\x76" "b\xa5" "c", "a??b?c"},
-        RenderCase{"ISO-8859-1", "\x81\x40|", "??|"},
+        RenderCase{"Latin1LacksDoubleByteAndKatakana", "ISO-8859-1", "a\x8c\x76" "b\xa5" "c", "a??b?c"},
+        RenderCase{"Latin1LacksTheIdeographicSpace", "ISO-8859-1", "\x81\x40|", "??|"},
         // A lead byte without its trail byte is one bad byte.
-        RenderCase{"UTF-8", "\x82\r\n", "?\r\n"}));
+        RenderCase{"LeadByteWithoutTrailByte", "UTF-8", "\x82\r\n", "?\r\n"}),
+    kCaseName);
 
 }  // namespace
 }  // namespace windload

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{23.0f, 262.792664f}, Case{100.0f, 379.473328f},
                       Case{200.0f, 451.272369f},
                       // Whole fourth roots above the threshold are exact.
-                      Case{81.0f, 360.0f}, Case{256.0f, 480.0f}));
+                      Case{81.0f, 360.0f}, Case{256.0f, 480.0f}),
+    [](const auto& info) { return "h" + std::to_string(static_cast<int>(info.param.h)) + "m"; });
 
 // Above 16 m the fourth root is the square root of the stored √h; the direct
 // power of h, rounded once, comes out one unit in the last place lower at 23 m.
