@@ -6,7 +6,7 @@ column set, driven by piped answers to the screen's byte stream (/dev/null),
 is set beside a floor: bench/floor.cpp, compiled and linked with the
 program's options, which writes the same bytes with the same write(2) calls
 and does nothing else. The benchmark stops if the floor does not reproduce
-the bytes or does not load the same libraries as the program.
+the bytes, or if it does not load the same shared libraries as the program.
 
 Targets:
   start-up     windload --version within 3 x /bin/true
@@ -14,7 +14,7 @@ Targets:
   instructions at most 10 million user-space instructions for the 9999-row
                table of column set 1
   writes       exactly one write(2) per record of the table (strace)
-  memory       peak at most 2.5 MiB (GNU time %M, 5 runs from sh -c)
+  memory       peak at most 2.5 MiB (GNU time %M, from sh -c)
   growth       the 9999-row run less the start-up within 20 % of 9.999 times
                the 1000-row run less the start-up, the start-up being a run of
                the same dialogue without a table
@@ -22,35 +22,42 @@ Targets:
                sheets, within 2 s and 64 MiB peak, windload-pdf included; the
                PDF of a 50 m table under 150 KB
 
-How each figure is decided, and why:
-  ratios of time  The program and its reference (the floor, /bin/true) run in
-               turn, the order swapped from pair to pair, RUNS pairs; each
-               pair gives the ratio of their CPU times (user + system, from
-               wait4), and the figure is the median of those ratios. Other work
-               on the machine slows both runs of a pair alike, so the ratio
-               keeps steady where single times do not. The spread printed is
-               the interquartile range of the ratios.
-  counts       Instructions are counted by perf (instructions:u) where it can
+How a figure is measured:
+  ratio of time  The program and its reference (/bin/true, the floor) run in
+               turn RUNS times, the order swapped from pair to pair. Each pair
+               gives the ratio of their CPU times (user + system, from wait4),
+               and the figure is the median of those ratios: other work on the
+               machine slows both runs of a pair alike, so the ratio holds
+               where single times do not. Its spread is the interquartile
+               range of the ratios.
+  count        Instructions are counted by perf (instructions:u) where it can
                count them, else by valgrind's callgrind, whose count is the
-               same from run to run for the same program and input. Writes
-               and sizes are counted too; they carry no spread.
-  verdict      A target is met when the whole spread lies within it, missed
-               when the whole spread lies outside it, and undecided otherwise;
-               an undecided target fails the benchmark as a missed one does.
-  growth       decided on counted instructions, never on time: in CPU time the
-               1000-row run less the start-up is a few tenths of a millisecond,
-               the size of the noise, and it carries the one-time cost of a
-               first table (its pages faulted in), which a count leaves out.
-               The ratio of CPU times is printed beside it, not judged.
-  floor        decided on time alone: the floor spends nearly all of its time
-               in the kernel, writing, where no user-space count can see.
+               same from run to run for the same program and input; writes,
+               sheets and bytes are counted too. A count is its own spread.
+  peak, PDF time  The median of 11 runs, the spread their interquartile range.
+
+A target is met when the whole spread lies within it, missed when the whole
+spread lies outside it, and undecided otherwise; an undecided target fails the
+benchmark as a missed one does. The output names the method of each figure.
+
+The growth is decided on counted instructions. In CPU time the 1000-row run
+less the start-up is under a millisecond, near the noise, and it carries the
+one-time cost of a first table (its pages faulted in), which the ratio weighs
+ten times in the 1000-row run against once in the 9999-row run. The ratio of
+CPU times is printed under the counted one, not judged.
+The ratios to the floor and to /bin/true are decided on time alone: the
+floor's time is nearly all the kernel's writing, and /bin/true's the kernel's
+start of a process, which user-space counts do not see. Counted, the floor
+runs 0.4 million user-space instructions to the program's 8 to 10 million, and
+/bin/true 0.13 million to windload --version's 1.7 million.
 
 The start-up target is 3 x /bin/true because the program is linked as a
-Debian program is: the C++ runtime (libstdc++) and the mathematics library are
-loaded from the system, so that their security updates reach the program, and
-loading and relocating them is most of what windload --version costs beyond
-/bin/true (about 2.2 to 2.5 x in all). The floor loads the same libraries, so
-the table's ratio to it leaves that cost out.
+Debian program is linked: the C++ runtime and the mathematics library are the
+system's shared libraries, so that their security updates reach the program.
+Mapping and relocating them costs more than the rest of windload --version;
+it measures 2.0 to 2.6 x /bin/true, where the C++ runtime linked into the
+program measured 1.1 x. The floor loads the same libraries, so the table's
+ratio to the floor leaves that cost out.
 """
 
 import argparse
@@ -68,6 +75,7 @@ from dataclasses import dataclass
 
 TALL = 9999
 SHORT = 1000
+UNPAIRED_RUNS = 11  # of the peaks and of the PDF's time, which have no reference to pair with
 
 
 def answers(column_set, height, printer=False):
@@ -99,10 +107,6 @@ def counted(value):
 def quartiles(values):
     first, median, third = statistics.quantiles(values, n=4, method="inclusive")
     return Figure(median, first, third, "IQR")
-
-
-def median_and_range(values):
-    return Figure(statistics.median(values), min(values), max(values), "range")
 
 
 @dataclass(frozen=True)
@@ -180,14 +184,14 @@ def write_sizes(argv, stdin_path):
     return [int(m.group(1)) for line in lines if (m := re.match(r"write\(1, .*= (\d+)$", line))]
 
 
-def peak_kib(argv, stdin_path, env=None, runs=5):
-    """GNU time's %M of `runs` runs, each started from sh -c."""
+def peak_kib(argv, stdin_path, env=None):
+    """GNU time's %M of a few runs, each started from sh -c."""
     peaks = []
-    for _ in range(runs):
+    for _ in range(UNPAIRED_RUNS):
         with tempfile.NamedTemporaryFile() as report:
             command = '"$@" < "$STDIN" > /dev/null'
             subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, "sh", "-c", command, "sh", *argv],
-                           env={**(env or os.environ), "STDIN": stdin_path}, check=True)
+                           env={**(env or os.environ), "STDIN": stdin_path or os.devnull}, check=True)
             peaks.append(int(open(report.name).read().split()[-1]))
     return peaks
 
@@ -239,6 +243,10 @@ def pdf_pages(path):
     return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
 
 
+def mib(kib):
+    return f"{kib / 1024:.2f} MiB"
+
+
 def ratio_text(value):
     return f"{value:.3f}"
 
@@ -288,8 +296,9 @@ def measure_table(verdicts, runs, windload, floor, work, column_set, no_table, c
     verdicts.line("write(2) per extra record", counted(len(tall_writes) - len(short_writes)),
                   Target(f"== {extra_records}", extra_records, extra_records), "strace", lambda n: f"{n:.0f}")
 
-    verdicts.line("peak memory", median_and_range(peak_kib([windload], tall_in)),
-                  Target("<= 2.5 MiB", upper=2.5 * 1024), "GNU time, 5 runs", lambda k: f"{k / 1024:.2f} MiB")
+    peak, floor_peak = quartiles(peak_kib([windload], tall_in)), quartiles(peak_kib(floor_run, None))
+    print(f"  peak: windload {mib(peak.value)}, floor {mib(floor_peak.value)}")
+    verdicts.line("peak memory", peak, Target("<= 2.5 MiB", upper=2.5 * 1024), f"GNU time, {UNPAIRED_RUNS} runs", mib)
 
     fixed_count, short_count = count([windload], no_table), count([windload], short_in)
     verdicts.line(f"growth: {TALL} / {SHORT} rows", counted(growth(tall_count, short_count, fixed_count)),
@@ -312,14 +321,15 @@ def measure_pdf(verdicts, windload, work, column_set=1):
     with open(stdin_path, "wb") as file:
         file.write(answers(column_set, TALL, printer=True))
     walls = []
-    for _ in range(5):
+    for _ in range(UNPAIRED_RUNS):
         if os.path.exists(env["WINDLOAD_PRINTER"]):
             os.unlink(env["WINDLOAD_PRINTER"])
         walls.append(run_once([windload], stdin_path, env)[0])
-    verdicts.line(f"{TALL} rows to NAME.pdf", median_and_range(walls), Target("<= 2 s", upper=2.0),
-                  "wall time, 5 runs", lambda s: f"{s:.2f} s")
-    verdicts.line(f"{TALL} rows to NAME.pdf, peak", median_and_range(peak_kib([windload], stdin_path, env)),
-                  Target("<= 64 MiB", upper=64 * 1024), "GNU time, 5 runs", lambda k: f"{k / 1024:.1f} MiB")
+    verdicts.line(f"{TALL} rows to NAME.pdf", quartiles(walls), Target("<= 2 s", upper=2.0),
+                  f"wall time, {UNPAIRED_RUNS} runs", lambda s: f"{s:.2f} s")
+    verdicts.line(f"{TALL} rows to NAME.pdf, peak", quartiles(peak_kib([windload], stdin_path, env)),
+                  Target("<= 64 MiB", upper=64 * 1024), f"GNU time, {UNPAIRED_RUNS} runs",
+                  lambda k: f"{k / 1024:.1f} MiB")
     sheets = pdf_pages(env["WINDLOAD_PRINTER"])
     if sheets is None:
         verdicts.skipped(f"{TALL} rows to NAME.pdf, sheets", "no pdfinfo", Target("== 223"))
