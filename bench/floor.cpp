@@ -55,7 +55,9 @@ int main(int argc, char** argv) try {
     std::fputs("usage: bench_floor OUTPUT_FILE WRITE_SIZES_FILE\n", stderr);
     return 2;
   }
-  write_again(map_file(argv[1]), map_file(argv[2]));
+  const std::string_view bytes = map_file(argv[1]);
+  const std::string_view sizes = map_file(argv[2]);
+  write_again(bytes, sizes);
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench_floor: %s\n", error.what());
