@@ -20,6 +20,7 @@ need() {  # need COMMAND PACKAGE
 need strace strace
 need /usr/bin/time time
 need python3 python3
+need valgrind valgrind
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j >/dev/null
