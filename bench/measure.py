@@ -14,7 +14,7 @@ Targets:
   instructions at most 10 million user-space instructions for the 9999-row
                table of column set 1
   writes       exactly one write(2) per record of the table (strace)
-  memory       peak at most 2.5 MiB (GNU time %M, from sh -c)
+  memory       peak at most 1 MiB above the floor's (GNU time %M, from sh -c)
   growth       the 9999-row run less the start-up within 20 % of 9.999 times
                the 1000-row run less the start-up, the start-up being a run of
                the same dialogue without a table
@@ -50,6 +50,10 @@ floor's time is nearly all the kernel's writing, and /bin/true's the kernel's
 start of a process, which user-space counts do not see. Counted, the floor
 runs 0.4 million user-space instructions to the program's 8 to 10 million, and
 /bin/true 0.13 million to windload --version's 1.7 million.
+
+The memory target is the program's own: its peak above the floor's, which
+loads the same shared libraries and whose mapped pages count in both peaks
+alike (the floor's alone is about 2.5 MiB with the C++ runtime shared).
 
 The start-up target is 3 x /bin/true because the program is linked as a
 Debian program is linked: the C++ runtime and the mathematics library are the
@@ -298,7 +302,9 @@ def measure_table(verdicts, runs, windload, floor, work, column_set, no_table, c
 
     peak, floor_peak = quartiles(peak_kib([windload], tall_in)), quartiles(peak_kib(floor_run, None))
     print(f"  peak: windload {mib(peak.value)}, floor {mib(floor_peak.value)}")
-    verdicts.line("peak memory", peak, Target("<= 2.5 MiB", upper=2.5 * 1024), f"GNU time, {UNPAIRED_RUNS} runs", mib)
+    above_floor = Figure(peak.value - floor_peak.value, peak.low - floor_peak.high, peak.high - floor_peak.low, "IQR")
+    verdicts.line("peak memory above the floor", above_floor, Target("<= 1 MiB", upper=1024),
+                  f"GNU time, {UNPAIRED_RUNS} runs", mib)
 
     fixed_count, short_count = count([windload], no_table), count([windload], short_in)
     verdicts.line(f"growth: {TALL} / {SHORT} rows", counted(growth(tall_count, short_count, fixed_count)),

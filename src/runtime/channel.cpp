@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "runtime/fatal_error.h"
-
 namespace windload {
 
 namespace {
@@ -75,14 +73,6 @@ void Channel::write_pieces(char* first, std::size_t size, std::string_view rest)
   }
   for (std::size_t at = 0; at < rest.size(); at += kPieceBytes) put(rest.substr(at, kPieceBytes));
   state_ = LineState::LineOpen;
-}
-
-void Channel::put(std::string_view bytes) {
-  try {
-    sink_->put(bytes);
-  } catch (Refusal& refusal) {
-    throw refusal_of(device_, std::move(refusal));
-  }
 }
 
 void Channel::leave_line_open() { state_ = LineState::LineContinued; }

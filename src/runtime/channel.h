@@ -9,6 +9,7 @@
 
 #include "format/control_room.h"
 #include "runtime/byte_sink.h"
+#include "runtime/fatal_error.h"
 
 namespace windload {
 
@@ -63,7 +64,14 @@ class Channel {
   void end_owed_line();
 
  private:
-  void put(std::string_view bytes);
+  // Every write of the channel: inline, since a table makes one per record.
+  void put(std::string_view bytes) {
+    try {
+      sink_->put(bytes);
+    } catch (Refusal& refusal) {
+      throw refusal_of(device_, std::move(refusal));
+    }
+  }
   void write_pieces(char* first, std::size_t size, std::string_view rest);
   void end_open_line();
 
