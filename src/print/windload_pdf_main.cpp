@@ -37,10 +37,12 @@ constexpr std::string_view kUsage =
     "'-', the standard input. The document goes to OUTPUT, which is replaced\n"
     "whole, or to the standard output when that is not a terminal:\n"
     "  windload-pdf PRN.TXT -o table.pdf\n"
-    "  WINDLOAD_PRINTER='|windload-pdf | lp -s' windload\n"
+    "windload prints through it to NAME.pdf, or to a CUPS printer:\n"
+    "  WINDLOAD_PRINTER=lp: windload\n"
     "\n"
     "  -o OUTPUT     write the document to OUTPUT\n"
-    "  --check-font  exit 0 when the font is found, else 1 with the cause\n"
+    "  --check-font  show the font file and exit 0 when the font is found and\n"
+    "                has every character of windload's texts, else 1 with the cause\n"
     "  --help        show this text\n"
     "  --version     show the version\n"
     "\n"
@@ -153,7 +155,9 @@ int run(const CommandLine& line) {
   switch (line.action) {
     case CommandLine::Action::Help: write_standard_output(kUsage); return 0;
     case CommandLine::Action::Version: write_standard_output(kVersionLine); return 0;
-    case CommandLine::Action::CheckFont: Fonts{setting("WINDLOAD_FONT")}; return 0;
+    case CommandLine::Action::CheckFont:
+      write_standard_output(Fonts(setting("WINDLOAD_FONT")).main_file() + "\n");
+      return 0;
     case CommandLine::Action::Print: print(line); return 0;
   }
   return 0;

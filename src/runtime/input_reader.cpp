@@ -11,6 +11,9 @@ ErrorNumber nothing_read(const os::ReadResult& read) {
   return read.error ? ErrorNumber::ReadFailed : ErrorNumber::EndOfInput;
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool ends_line(char c) { return c == '\r' || c == '\n'; }
+
 }  // namespace
 
 ErrorNumber InputReader::next_line() { return exhausted() ? fill() : ErrorNumber::None; }
@@ -52,9 +55,13 @@ PauseLine InputReader::read_pause_line() {
   for (;;) {
     if (exhausted() && !fill_within_line()) break;
     const char c = bytes_[position_];
-    if (c == '\r' || c == '\n' || line.text.size() == kPauseLineLimit) break;
+    if (ends_line(c)) break;
     ++position_;
-    line.text += c;
+    if (line.text.size() < kPauseLineLimit) {
+      line.text += c;
+    } else if (!is_blank(c)) {
+      line.cut_short = true;
+    }
   }
   drop_line();
   return line;
@@ -75,7 +82,11 @@ void InputReader::count(ErrorNumber error) {
 
 ErrorNumber InputReader::read_once() {
   position_ = length_ = 0;
-  const os::ReadResult read = input_.read_some(bytes_.data(), kBufferBytes);
+  if (failure_pending_) {
+    failure_pending_ = false;
+    return ErrorNumber::ReadFailed;
+  }
+  const os::ReadResult read = terminal_ ? input_.read_some(bytes_.data(), kBufferBytes) : collect();
   if (read.count == 0) return nothing_read(read);
   std::size_t kept = read.count;
   // A line typed with Ctrl-Z as its last character, the line end after it.
@@ -91,6 +102,20 @@ ErrorNumber InputReader::read_once() {
   return ErrorNumber::None;
 }
 
+// What a file answers must not depend on how its writer cut it up: a pipe
+// whose writer pauses inside a line gives the line in pieces.
+os::ReadResult InputReader::collect() {
+  std::size_t collected = 0;
+  os::ReadResult read;
+  do {
+    read = input_.read_some(bytes_.data() + collected, kBufferBytes - collected);
+    collected += read.count;
+  } while (read.count > 0 && collected < kBufferBytes && bytes_[collected - 1] != '\n');
+  if (collected == 0) return read;
+  failure_pending_ = read.error.has_value();
+  return {.count = collected, .error = {}};
+}
+
 // A line too long for the buffer is rejected whole: what the terminal still
 // holds of it is read and dropped, so that the next read waits for a new line.
 void InputReader::drop_rest_of_terminal_line() {
@@ -102,7 +127,9 @@ void InputReader::drop_rest_of_terminal_line() {
 }
 
 // The terminal's line end (LF, and a CR before it) is dropped; Ctrl-Z is not
-// special here. A line longer than the read leaves its rest for the next one.
+// special here. A read of the whole 128 bytes without a line end leaves the
+// line going on: its rest is read and dropped with its LF, so that it does
+// not become the next answer.
 PauseLine InputReader::read_terminal_pause_line() {
   char bytes[kPauseLineLimit];
   const os::ReadResult read = input_.read_some(bytes, sizeof bytes);
@@ -115,9 +142,29 @@ PauseLine InputReader::read_terminal_pause_line() {
   }
   count(ErrorNumber::None);
   line.text.assign(bytes, read.count);
-  if (line.text.back() == '\n') line.text.pop_back();
+  if (line.text.back() == '\n') {
+    line.text.pop_back();
+  } else if (line.text.size() == kPauseLineLimit) {
+    line.cut_short = drop_rest_of_terminal_pause_line();
+  }
   if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
   return line;
+}
+
+// True when the rest held more than blanks before its line end.
+bool InputReader::drop_rest_of_terminal_pause_line() {
+  bool more = false;
+  bool ended = false;
+  std::array<char, kPauseLineLimit> rest;
+  os::ReadResult read;
+  do {
+    read = input_.read_some(rest.data(), rest.size());
+    for (std::size_t i = 0; i < read.count && !ended; ++i) {
+      ended = ends_line(rest[i]);
+      more = more || (!ended && !is_blank(rest[i]));
+    }
+  } while (read.count > 0 && rest[read.count - 1] != '\n');
+  return more;
 }
 
 }  // namespace windload

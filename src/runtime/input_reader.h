@@ -15,10 +15,15 @@ namespace windload {
 struct PauseLine {
   std::string text;
   ErrorNumber error = ErrorNumber::None;
+  // The line went on past what the pause takes with more than blanks: run,
+  // the command would be another, cut short.
+  bool cut_short = false;
 };
 
-// A terminal delivers one typed line per read; a file or pipe up to 132
-// bytes at a time, which may hold several lines, or end inside one.
+// A terminal delivers one typed line per read. A file or pipe is read 132
+// bytes at a time, which may hold several lines, or end inside one: a read
+// collects what its writer gives, in whatever pieces, up to 132 bytes, the
+// end of a line or the end of the input.
 class InputReader {
  public:
   InputReader(os::ByteInput& input, bool terminal) : input_(input), terminal_(terminal) {}
@@ -48,9 +53,10 @@ class InputReader {
   void drop_line();
 
   // The pause's line, at most 128 bytes: from a terminal one read, its line
-  // end dropped (an end of input is an empty line); from a file or pipe the
-  // bytes up to the next CR or LF, the rest of the line and its LF skipped.
-  // The error when the input has ended or failed.
+  // end dropped (an end of input is an empty line), and the rest of a longer
+  // line read and dropped; from a file or pipe the bytes up to the next CR
+  // or LF, the rest of the line and its LF skipped. The error when the input
+  // has ended or failed.
   PauseLine read_pause_line();
 
  private:
@@ -63,7 +69,9 @@ class InputReader {
   // counted.
   bool fill_within_line();
   ErrorNumber read_once();
+  os::ReadResult collect();
   void drop_rest_of_terminal_line();
+  bool drop_rest_of_terminal_pause_line();
   PauseLine read_terminal_pause_line();
   void count(ErrorNumber error);
 
@@ -75,6 +83,9 @@ class InputReader {
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   int empty_reads_in_a_row_ = 0;
+  // A read that failed after bytes were collected: those bytes are that
+  // read, and the failure is the next one.
+  bool failure_pending_ = false;
 };
 
 }  // namespace windload

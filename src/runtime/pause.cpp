@@ -3,6 +3,7 @@
 #include <string>
 
 #include "os/child.h"
+#include "os/console.h"
 #include "runtime/fatal_error.h"
 #include "runtime/run_context.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kPauseMessage =
     "Pause - Please enter a blank line (to continue) or a DOS command.";
+constexpr std::string_view kCutShortNotice = "windload: pause: a command longer than 128 bytes is not run\r\n";
 
 void drop_trailing_blanks(std::string& line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
@@ -29,6 +31,8 @@ void pause_prompt(RunContext& run) {
     throw FatalError{.number = line.error, .statement = run.last_statement,
                      .device = run.console_channel.device(), .cause = {}};
   }
+  // Run cut short, `rm -r` of a long path would remove another.
+  if (line.cut_short) return os::write_message(kCutShortNotice);
   drop_trailing_blanks(line.text);
   if (line.text.size() >= 2) os::run_command_line(line.text);
 }

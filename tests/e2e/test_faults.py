@@ -5,15 +5,18 @@ ends as the program defines it (a rejected read, one fatal error report with
 its number, or the stop), never with a signal or a hang, and keeps what it had
 already written."""
 
+import fcntl
 import os
 import random
 import resource
 import subprocess
 import tempfile
+import termios
+import time
 import unittest
 
 from screens import INPUT_ERROR_AFTER_PROMPT, LOST_AT_THE_PRINT_QUESTION, PAUSE_MESSAGE, STOP_MESSAGE
-from windload_run import BINARY, CR_LF, run, sj
+from windload_run import BINARY, CR_LF, Running, program_environment, run, sj
 
 TIMEOUT = 20
 
@@ -211,6 +214,62 @@ class EndingInput(unittest.TestCase):
                 # What was printed is the start of the whole run's printout:
                 # the close's line end is where the next record begins anyway.
                 self.assertTrue(whole_printer.startswith(printer))
+
+
+def unread_bytes(pipe_end):
+    """What the pipe holds that its reader has not taken yet."""
+    return int.from_bytes(fcntl.ioctl(pipe_end, termios.FIONREAD, b"\0\0\0\0"), "little")
+
+
+def run_in_pieces(pieces):
+    """windload with its answers written to a pipe in `pieces`, each written
+    only once the program has taken every byte of the one before: a writer
+    that stops inside a line, however slowly the program starts."""
+    read_end, write_end = os.pipe()
+    with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        process = subprocess.Popen([os.path.abspath(BINARY)], stdin=read_end, stdout=out, stderr=err,
+                                   env=program_environment(), cwd=scratch)
+        os.close(read_end)
+        for piece in pieces:
+            os.write(write_end, piece.encode())
+            deadline = time.monotonic() + TIMEOUT
+            while unread_bytes(write_end) and process.poll() is None:
+                if time.monotonic() > deadline:
+                    raise TimeoutError(f"the program did not take {piece!r}")
+                time.sleep(0.005)
+        os.close(write_end)
+        process.wait(timeout=TIMEOUT)
+        out.seek(0)
+        err.seek(0)
+        return out.read(), err.read(), process.returncode
+
+
+class PipedAnswers(unittest.TestCase):
+    def test_a_writer_that_stops_inside_a_line_gives_the_answers_of_a_file(self):
+        for pieces in (["2\n1\n1\n5", "0\n\n3\n2\n"],  # inside the height
+                       ["2\n1\n1\n50\r", "\n\n3\n2\n"],  # between CR and LF
+                       ["2", "\n1\n", "1", "\n", "5", "0", "\n", "\n3\n2\n"]):
+            with self.subTest(pieces=pieces):
+                from_file = run("".join(pieces))
+                stdout, stderr, status = run_in_pieces(pieces)
+                self.assertEqual((stdout, stderr, status), (from_file.stdout, from_file.stderr, from_file.status))
+                self.assertIn(b"\r\n 50.00", stdout)
+
+    def test_a_last_line_without_its_line_end_is_an_answer(self):
+        stdout, stderr, status = run_in_pieces(["2\n1\n1\n50\n\n3\n", "2"])
+        self.assertEqual((stderr, status), (b"", 0))
+        self.assertTrue(stdout.endswith(STOP_MESSAGE + b"\r\n\r\n"))
+
+    def test_each_answer_written_after_its_prompt_is_served_at_once(self):
+        program = Running()
+        for prompt, answer in ((sj("しない）:"), "2\n"), (sj("下さい。"), "1\n"), (sj("下さい。"), "1\n"),
+                               (sj("200 m まで): "), "7\n"), (PAUSE_MESSAGE, "\n"), (sj("下さい。"), "3\n"),
+                               (sj("ください。"), "2\n")):
+            program.read_until(prompt, count=program.output.count(prompt) + 1)
+            program.answer(answer)
+        status, stderr = program.finish()
+        self.assertEqual((status, stderr), (0, b""))
+        self.assertIn(b"\r\n  7.00", program.output)
 
 
 class InputBytes(unittest.TestCase):

@@ -154,3 +154,24 @@ class HungUpTerminal(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PauseOnATerminal(unittest.TestCase):
+    def test_a_typed_command_longer_than_128_bytes_is_not_run_and_its_rest_is_dropped(self):
+        with tempfile.TemporaryDirectory() as directory:
+            spy = os.path.join(directory, "spy")
+            with open(spy, "w") as script:
+                script.write(f"#!/bin/sh\ntouch '{directory}/ran'\n")
+            os.chmod(spy, 0o755)
+            terminal = Terminal(env={**UTF8, "COMSPEC": spy})
+            answer(terminal, ((PRINT_PROMPT, "2"), (MAIN_PROMPT, "1"), (SUBMENU_PROMPT, "1"),
+                              (sj("200 m まで): "), "1")))
+            terminal.read_until(b"Pause - Please enter a blank line (to continue) or a DOS command.\r\n")
+            terminal.type("echo " + "x" * 195)
+            notice = b"windload: pause: a command longer than 128 bytes is not run\r\n"
+            after_notice = len(terminal.read_until(notice))
+            answer(terminal, ((SUBMENU_PROMPT, "3"), (CLOSING_PROMPT, "2")))
+            self.assertEqual(terminal.finish(), 0)
+            self.assertFalse(os.path.exists(os.path.join(directory, "ran")))
+            # The rest of the line was no answer: the submenu's came next.
+            self.assertNotIn(on_utf8_terminal(INPUT_ERROR), terminal.output[after_notice:])

@@ -9,7 +9,7 @@ import tempfile
 import time
 import unittest
 
-from screens import FORM_FEED, PAPER_MESSAGE, PAUSE_MESSAGE
+from screens import FORM_FEED, PAPER_MESSAGE, PAUSE_MESSAGE, STOP_AFTER_PROMPT
 from windload_run import CR_LF, Running, Terminal, run, sj
 
 # Screen (2), main menu 1, the Low table up to 1 m, then the pause's line.
@@ -175,13 +175,25 @@ class PausePrompt(unittest.TestCase):
         self.assertEqual(result.status, 0)
         self.assertEqual(read(os.path.join(directory, "dos")), b"/c|dir|")
 
-    def test_the_line_is_cut_at_128_bytes_and_the_rest_skipped(self):
+    def test_a_command_longer_than_128_bytes_is_not_run(self):
+        # Cut at 128 bytes, "rm -r" of a long path removes another one.
         directory = scratch_dir(self)
         spy = write_script(os.path.join(directory, "spy"), f"printf '%s' \"$2\" > '{directory}/ran'\n")
-        long_line = "a" * 128 + "3" * 72
-        result = run(SCREEN_TABLE + long_line + "\n" + LEAVE, env={"COMSPEC": spy})
+        result = run(SCREEN_TABLE + "a" * 128 + "3" * 72 + "\n" + LEAVE, env={"COMSPEC": spy})
         self.assertEqual(result.status, 0)
-        self.assertEqual(read(os.path.join(directory, "ran")), b"a" * 128)
+        self.assertEqual(result.stderr, b"windload: pause: a command longer than 128 bytes is not run\r\n")
+        self.assertFalse(os.path.exists(os.path.join(directory, "ran")))
+        self.assertTrue(result.stdout.endswith(STOP_AFTER_PROMPT))
+
+    def test_blanks_past_128_bytes_leave_the_command_as_it_is(self):
+        directory = scratch_dir(self)
+        spy = write_script(os.path.join(directory, "spy"), f"printf '%s' \"$2\" > '{directory}/ran'\n")
+        for line_end in ("\n", "\r\n"):
+            with self.subTest(line_end=line_end):
+                result = run(SCREEN_TABLE + "a" * 128 + " \t " * 20 + line_end + LEAVE, env={"COMSPEC": spy})
+                self.assertEqual(result.status, 0)
+                self.assertEqual(result.stderr, b"")
+                self.assertEqual(read(os.path.join(directory, "ran")), b"a" * 128)
 
     def test_end_of_input_at_the_pause_names_the_last_statement(self):
         # After a screen table the last statement was the close of unit 0;

@@ -314,31 +314,44 @@ class CommandLineTest(Scratch):
     def test_check_font(self):
         not_a_font = self.write("font.ttf", b"not a font at all")
         no_fonts = self.write("fonts.conf", b'<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
+        # Found, the font's file is shown: the one fontconfig matches, or the
+        # one WINDLOAD_FONT names.
+        found = IPA_GOTHIC.encode() + b"\n"
         cases = (
-            ("IPAGothic", {}, 0, b""),
-            ("empty WINDLOAD_FONT", {"WINDLOAD_FONT": ""}, 0, b""),
-            ("not a font", {"WINDLOAD_FONT": not_a_font}, 1,
+            ("IPAGothic", {}, 0, found, b""),
+            ("empty WINDLOAD_FONT", {"WINDLOAD_FONT": ""}, 0, found, b""),
+            ("WINDLOAD_FONT", {"WINDLOAD_FONT": IPA_GOTHIC, "FONTCONFIG_FILE": no_fonts}, 0, found, b""),
+            # A font without the program's Japanese characters would print
+            # empty boxes for them.
+            ("no Japanese glyphs", {"WINDLOAD_FONT": DEJAVU_MONO}, 1, b"",
+             f"windload-pdf: WINDLOAD_FONT {DEJAVU_MONO} has no Japanese glyphs\n".encode()),
+            ("not a font", {"WINDLOAD_FONT": not_a_font}, 1, b"",
              f"windload-pdf: WINDLOAD_FONT {not_a_font}: not a font FreeType can load (unknown file format)\n"
              .encode()),
-            ("no such file", {"WINDLOAD_FONT": self.path("a\tb.ttf")}, 1,
+            ("no such file", {"WINDLOAD_FONT": self.path("a\tb.ttf")}, 1, b"",
              f"windload-pdf: WINDLOAD_FONT {self.path('a?b.ttf')}: No such file or directory\n".encode()),
-            ("no IPAGothic", {"FONTCONFIG_FILE": no_fonts}, 1, MISSING_FONT),
+            ("no IPAGothic", {"FONTCONFIG_FILE": no_fonts}, 1, b"", MISSING_FONT),
         )
-        for name, env, status, message in cases:
+        for name, env, status, stdout, message in cases:
             with self.subTest(name):
                 result = run_pdf("--check-font", env=env)
-                self.assertEqual((result.returncode, result.stdout, result.stderr), (status, b"", message))
-        printing = run_pdf("-o", self.path("out.pdf"), stdin=b"A", env={"FONTCONFIG_FILE": no_fonts})
-        self.assertEqual((printing.returncode, printing.stderr), (1, MISSING_FONT))
-        self.assertFalse(os.path.exists(self.path("out.pdf")))
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (status, stdout, message))
+        # Printing is refused for the same causes, and leaves no file.
+        for env, message in (({"FONTCONFIG_FILE": no_fonts}, MISSING_FONT),
+                             ({"WINDLOAD_FONT": DEJAVU_MONO},
+                              f"windload-pdf: WINDLOAD_FONT {DEJAVU_MONO} has no Japanese glyphs\n".encode())):
+            printing = run_pdf("-o", self.path("out.pdf"), stdin=b"A", env=env)
+            self.assertEqual((printing.returncode, printing.stderr), (1, message))
+            self.assertFalse(os.path.exists(self.path("out.pdf")))
 
     @needs(POPPLER)
     def test_windload_font_names_the_font(self):
+        # With no font for fontconfig to find, only WINDLOAD_FONT's can print.
+        no_fonts = self.write("fonts.conf", b'<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
         pdf = self.path("out.pdf")
-        result = run_pdf("-o", pdf, stdin=b"A", env={"WINDLOAD_FONT": DEJAVU_MONO})
+        result = run_pdf("-o", pdf, stdin=windload_run.sj("計算"), env={"WINDLOAD_FONT": IPA_GOTHIC, "FONTCONFIG_FILE": no_fonts})
         self.assertEqual((result.returncode, result.stderr), (0, b""))
-        self.assertIn("DejaVuSansMono", tool("pdffonts", pdf))
-        self.assertNotIn("IPAGothic", tool("pdffonts", pdf))
+        self.assertIn("IPAGothic", tool("pdffonts", pdf))
 
     def test_help_and_version(self):
         help_text = run_pdf("--help")

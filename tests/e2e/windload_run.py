@@ -44,17 +44,18 @@ def program_environment(env=None):
     return environment
 
 
-def run(answers, env=None, cwd=None, timeout=20, stdout=None):
-    """Runs windload with `answers` (bytes, or a str encoded as code page 932)
-    on a pipe as its standard input. `env` adds to the environment; a value of
-    None removes the variable. WINDLOAD_PRINTER is left unset unless given, and
-    the run takes place in a fresh temporary directory unless `cwd` is given."""
+def run(answers, env=None, cwd=None, timeout=20, stdout=None, binary=None):
+    """Runs windload (or `binary`) with `answers` (bytes, or a str encoded as
+    code page 932) on a pipe as its standard input. `env` adds to the
+    environment; a value of None removes the variable. WINDLOAD_PRINTER is
+    left unset unless given, and the run takes place in a fresh temporary
+    directory unless `cwd` is given."""
     if isinstance(answers, str):
         answers = sj(answers)
     environment = program_environment(env)
     with tempfile.TemporaryDirectory() as scratch:
         completed = subprocess.run(
-            [os.path.abspath(BINARY)],
+            [os.path.abspath(binary or BINARY)],
             input=answers,
             stdout=subprocess.PIPE if stdout is None else stdout,
             stderr=subprocess.PIPE,

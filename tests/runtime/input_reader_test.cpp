@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -167,32 +169,100 @@ TEST(InputReader, ATerminalReadDropsTheWholeLineAfterASuccessfulField) {
   EXPECT_EQ(read_answer(input.reader(), 2), "6");
 }
 
+struct ExpectedPauseLine {
+  std::string text;
+  bool cut_short = false;
+};
+
 struct PauseCase {
   const char* name;
   std::string input;
   bool terminal;
-  std::vector<std::string> lines;
+  std::vector<ExpectedPauseLine> lines;
 };
 
 class PauseCases : public testing::TestWithParam<PauseCase> {};
 
 TEST_P(PauseCases, TakeAtMost128BytesOfTheLine) {
   PipeInput input(GetParam().input, GetParam().terminal);
-  for (const std::string& expected : GetParam().lines) {
+  for (const ExpectedPauseLine& expected : GetParam().lines) {
     const PauseLine line = input.reader().read_pause_line();
     ASSERT_EQ(line.error, ErrorNumber::None);
-    EXPECT_EQ(line.text, expected);
+    EXPECT_EQ(line.text, expected.text);
+    EXPECT_EQ(line.cut_short, expected.cut_short) << expected.text;
   }
 }
 
+const std::string k128 = std::string(128, 'a');
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, PauseCases,
-    testing::Values(PauseCase{"CrLfAndLf", "dir\r\nls\n", false, {"dir", "ls"}},
-                    PauseCase{"LongLine", std::string(200, 'a') + "\nb\n", false, {std::string(128, 'a'), "b"}},
+    testing::Values(PauseCase{"CrLfAndLf", "dir\r\nls\n", false, {{"dir"}, {"ls"}}},
+                    // A line that goes on past 128 bytes is cut short, unless
+                    // only blanks follow.
+                    PauseCase{"LongLine", k128 + "b\nc\n", false, {{k128, true}, {"c"}}},
+                    PauseCase{"BlanksPastTheLimit", k128 + " \t \r\nc\n", false, {{k128}, {"c"}}},
+                    PauseCase{"ExactlyTheLimit", k128 + "\nc\n", false, {{k128}, {"c"}}},
                     // From a terminal one read; its line end is dropped and
                     // Ctrl-Z is a byte like any other.
-                    PauseCase{"TerminalCtrlZ", "dir\x1a\r\n", true, {"dir\x1a"}}),
+                    PauseCase{"TerminalCtrlZ", "dir\x1a\r\n", true, {{"dir\x1a"}}},
+                    PauseCase{"TerminalExactlyTheLimit", k128 + "\r\n", true, {{k128}}}),
     kCaseName);
+
+TEST(InputReader, TheRestOfALongTerminalPauseLineIsDroppedWithIt) {
+  for (const auto& [rest, cut_short] : {std::pair{std::string(72, 'b'), true}, std::pair{std::string(9, ' '), false}}) {
+    PipeInput input(k128 + rest + "\n", true, true);
+    const PauseLine line = input.reader().read_pause_line();
+    EXPECT_EQ(line.text, k128);
+    EXPECT_EQ(line.cut_short, cut_short);
+    input.type("3\n");
+    EXPECT_EQ(read_answer(input.reader(), 2), "3");
+  }
+}
+
+// A file or pipe that gives its bytes in the pieces listed, then a failure
+// or the end.
+class PiecesInput : public os::ByteInput {
+ public:
+  PiecesInput(std::vector<std::string> pieces, bool fails_at_end) : pieces_(std::move(pieces)), fails_(fails_at_end) {}
+
+  os::ReadResult read_some(char* bytes, std::size_t size) override {
+    if (next_ == pieces_.size()) {
+      if (!fails_) return {};
+      return {.count = 0, .error = os::SystemError{.code = 5, .text = "Input/output error"}};
+    }
+    std::string& piece = pieces_[next_];
+    const std::size_t count = std::min(size, piece.size());
+    piece.copy(bytes, count);
+    piece.erase(0, count);
+    if (piece.empty()) ++next_;
+    return {.count = count, .error = {}};
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+  bool fails_;
+};
+
+TEST(InputReader, AReadCollectsThePiecesOfItsLine) {
+  PiecesInput input({"1", "2", "\r", "\n3", "4\n", "5"}, false);
+  InputReader reader(input, false);
+  EXPECT_EQ(read_answer(reader, 4), "12");
+  EXPECT_EQ(read_answer(reader, 4), "34");
+  EXPECT_EQ(read_answer(reader, 4), "5");  // the last line, without its LF
+  EXPECT_EQ(reader.next_line(), ErrorNumber::EndOfInput);
+}
+
+TEST(InputReader, BytesBeforeAFailedReadAreThatReadAndTheFailureTheNext) {
+  PiecesInput input({"4", "2"}, true);
+  InputReader reader(input, false);
+  EXPECT_EQ(read_answer(reader, 4), "42");
+  EXPECT_EQ(reader.next_line(), ErrorNumber::ReadFailed);
+  EXPECT_FALSE(reader.input_is_dead(ErrorNumber::ReadFailed));
+  EXPECT_EQ(reader.next_line(), ErrorNumber::ReadFailed);
+  EXPECT_TRUE(reader.input_is_dead(ErrorNumber::ReadFailed));
+}
 
 TEST(InputReader, ThePauseMeetsTheEndOfAFileAsAnError) {
   PipeInput input("");

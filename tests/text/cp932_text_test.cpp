@@ -2,6 +2,10 @@
 
 #include <iconv.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -46,6 +50,39 @@ TEST(Cp932Text, ATextIsItsBytesCountedAsTheLayoutsCountThem) {
   constexpr std::string_view text = " メニュ－･A"_sj;
   EXPECT_EQ(text, std::string_view("\x20\x83\x81\x83\x6a\x83\x85\x81\x7c\xa5\x41"));
   static_assert(text.size() == 11);
+}
+
+// The characters outside ASCII of every `"..."_sj` text in the sources.
+std::set<char32_t> characters_of_the_texts() {
+  std::set<char32_t> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(WINDLOAD_SOURCE_DIR)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::ostringstream source;
+    source << file.rdbuf();
+    const std::string text = source.str();
+    for (std::size_t end = text.find("\"_sj"); end != std::string::npos; end = text.find("\"_sj", end + 1)) {
+      const std::size_t start = text.rfind('"', end - 1) + 1;
+      for (std::size_t at = start; at < end;) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int trail = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t code = trail == 0 ? lead : lead & (0x3F >> trail);
+        for (int k = 1; k <= trail; ++k) code = code << 6 | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+        if (code >= 0x80) found.insert(code);
+        at += 1 + trail;
+      }
+    }
+  }
+  return found;
+}
+
+// windload-pdf's font check asks its font for the table's characters: the
+// table must hold those of the texts, and no others.
+TEST(Cp932Text, TheTableListsExactlyTheCharactersOfTheTexts) {
+  std::set<char32_t> listed;
+  for (const Cp932Character& c : kCp932Characters) listed.insert(c.code_point);
+  const std::set<char32_t> used = characters_of_the_texts();
+  EXPECT_GT(used.size(), 50u);
+  EXPECT_EQ(listed, used);
 }
 
 }  // namespace
