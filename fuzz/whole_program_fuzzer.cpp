@@ -41,6 +41,14 @@ using whole_program::RunMode;
 using whole_program::RunResult;
 
 constexpr std::string_view kStop = "Stop - Program terminated.\r\n";
+// A pause that refuses to run a command cut short says so on a line of its
+// own, before any report.
+constexpr std::string_view kPauseNotice = "windload: pause: a command longer than 128 bytes is not run\r\n";
+
+std::string without_pause_notices(std::string errors) {
+  for (std::size_t at; (at = errors.find(kPauseNotice)) != std::string::npos;) errors.erase(at, kPauseNotice.size());
+  return errors;
+}
 
 bool ends_with(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -54,13 +62,14 @@ std::string printable_end(std::string_view text) {
 // ("1\n1\n9999\n\n") ask for a table of 9999 rows.
 int time_limit_ms(std::size_t size) { return 10'000 + 100 * static_cast<int>(size); }
 
-// From a pipe: one read per 132 bytes, then at most two reads that meet the
-// end of input inside the line the last full read ended in (they do not
-// count), and the two in a row that end the run. From a terminal: one read per
+// From a pipe: one read per 132 bytes, and one more where a read collecting
+// a last line without its LF meets the end of input, then at most two reads
+// that meet the end of input inside the line the last full read ended in
+// (they do not count), and the two in a row that end the run. From a terminal: one read per
 // line (LF, CR or Ctrl-D ends one) and per 128 bytes of it, then the two failed
 // reads in a row after the hang-up.
 std::size_t reads_allowed(InputKind input, std::string_view bytes) {
-  if (input == InputKind::Pipe) return (bytes.size() + 131) / 132 + 4;
+  if (input == InputKind::Pipe) return (bytes.size() + 131) / 132 + 5;
   const auto lines = static_cast<std::size_t>(
       std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r' || c == '\x04'; }));
   return lines + bytes.size() / 128 + 3;
@@ -132,7 +141,8 @@ bool console_line_ended(const RunMode& mode, const RunResult& run) {
 }
 
 void check_stop(const RunMode& mode, const RunResult& run) {
-  FUZZ_CHECK(run.errors.empty(), "status 0 with standard error \"%s\"", printable(run.errors.substr(0, 2000)).c_str());
+  FUZZ_CHECK(without_pause_notices(run.errors).empty(), "status 0 with standard error \"%s\"",
+             printable(run.errors.substr(0, 2000)).c_str());
   FUZZ_CHECK(!run.write_refused, "status 0 after a refused write");
   const std::string console_end = printable_end(run.console);
   if (whole_program::one_terminal(mode)) {
@@ -148,7 +158,7 @@ void check_stop(const RunMode& mode, const RunResult& run) {
 
 void check_fatal_end(const RunMode& mode, const RunResult& run) {
   const std::string errors = printable(run.errors.substr(0, 2000));
-  const std::optional<FatalReport> report = whole_program::one_fatal_report(run.errors);
+  const std::optional<FatalReport> report = whole_program::one_fatal_report(without_pause_notices(run.errors));
   FUZZ_CHECK(report, "status 1 with standard error \"%s\"", errors.c_str());
   FUZZ_CHECK(expected_report(*report, mode, run),
              "a report that the run cannot give: \"%s\"; console %zu bytes, printer %zu bytes, %s", errors.c_str(),
