@@ -36,7 +36,6 @@ from screens import (
 )
 from windload_run import CR_LF, run, sj
 
-
 HEIGHT_PROMPT = sj(" 地上高 H(m) を入力(整数 200 m まで): ")
 HEIGHT_QUESTION_AFTER_PROMPT = sj(" \r\n 地上高 H(m) を入力(整数 200 m まで): ")
 HEIGHT_QUESTION = sj("\r\n\r\n 地上高 H(m) を入力(整数 200 m まで): ")  # after the input error message
