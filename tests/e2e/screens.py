@@ -1,32 +1,29 @@
-"""The driver's screens and the console's messages, as the literal bytes the
-program writes on a console that is a file or a pipe.
+"""The driver's screens and the console's messages that several test files
+expect, written out as the bytes the program writes on a console that is a
+file or a pipe.
 
-How the bytes were worked out: a record's first byte selects what goes out
-before its text. " " writes a line end when the line before it is still open
-and nothing at a line start; "0" writes one line end more; "1" alone is the
-form feed. A record never ends its own line. A prompt ends without advancing,
-and on a file or pipe the read after it leaves that line as it is, so the
-record that follows a prompt is written whole as text on the prompt's line,
-its first byte included. The names ending in AFTER_PROMPT are those forms.
-
-A *_BOX is a framed menu from the blank after its first record's carriage
-control up to the line end of its closing empty record; each use writes the
-bytes of that first carriage control itself: b"0" as text after a prompt,
-b"\\r\\n\\r\\n" on an open line, b"\\r\\n" at a line start.
+Each screen is written whole where it stands in a run, from the bytes that its
+first record's carriage control puts out there to the last byte of its last
+record, and its name says where it stands: *_AFTER_PROMPT straight after a
+prompt, on the prompt's line (on a pipe the answer does not end that line, so
+the first record comes out as text, its carriage-control byte included);
+*_AFTER_CLEAR after the screen clear; the others on a line left open by the
+record before them. A run's expectation is its screens in order; a byte
+between two of them (the line end of the end of the run, say) is written
+where it stands.
 """
 
 from windload_run import sj
 
-CLEAR = b"\x1b[2J"  # the screen clear at a line start
-CLEAR_AFTER_PROMPT = b" \x1b[2J"  # its plain line's blank written as text
-FORM_FEED = b"\r\n\x0c\x08 \r"  # the record "1", on an open line or at a line start
+CLEAR = b"\x1b[2J"  # the first output of a run
+CLEAR_AFTER_PROMPT = b" \x1b[2J"
+FORM_FEED = b"\r\n\x0c\x08 \r"  # the form-feed record, on any line
 PAUSE_MESSAGE = b"Pause - Please enter a blank line (to continue) or a DOS command."
 STOP_MESSAGE = b"Stop - Program terminated."
+PAPER_MESSAGE = sj(" 用紙をセットして下さい：")
 
-# The stop after a prompt: the line end that the prompt's line is owed, the
-# message and its own line end, and the line end of the end of the run, since
-# the stop leaves the line as the prompt left it.
-STOP_AFTER_PROMPT = b"\r\n" + STOP_MESSAGE + b"\r\n" + b"\r\n"
+# The stop message on a line of its own, and the line end of the end of the run.
+STOP_AFTER_PROMPT = b"\r\nStop - Program terminated.\r\n\r\n"
 
 BANNER_AFTER_CLEAR = sj(
     "\r\n"
@@ -39,17 +36,23 @@ BANNER_AFTER_CLEAR = sj(
     "\r\n **************************************"
 )
 
-PRINT_PROMPT = sj("\r\n（1 ･･ 印字する 2 ･･ 印字しない）:")
-# The empty plain line, the question and the prompt, on an open line.
-PRINT_QUESTION = sj("\r\n" "\r\n 計算結果は印字しますか？") + PRINT_PROMPT
-# The same after the prompt: the empty plain line is its blank alone, as text.
-PRINT_QUESTION_AFTER_PROMPT = sj(" " "\r\n 計算結果は印字しますか？") + PRINT_PROMPT
+# After the banner, and after the input error message.
+PRINT_QUESTION = sj(
+    "\r\n"
+    "\r\n 計算結果は印字しますか？"
+    "\r\n（1 ･･ 印字する 2 ･･ 印字しない）:"
+)
+PRINT_QUESTION_AFTER_PROMPT = sj(
+    " "
+    "\r\n 計算結果は印字しますか？"
+    "\r\n（1 ･･ 印字する 2 ･･ 印字しない）:"
+)
 
 INPUT_ERROR = sj("\r\n 入力エラーです。")
 INPUT_ERROR_AFTER_PROMPT = sj("  入力エラーです。")
 
-MAIN_MENU_BOX = sj(
-    " ***************************"
+MAIN_MENU_AFTER_PROMPT = sj(
+    "0 ***************************"
     "\r\n *    計算選択メニュ－     *"
     "\r\n ***************************"
     "\r\n *  1 ･･･ 風圧力の計算     *"
@@ -57,12 +60,12 @@ MAIN_MENU_BOX = sj(
     "\r\n *  3 ･･･ 勾配係数計算     *"
     "\r\n ***************************"
     "\r\n"
+    "\r\n 番号(1 ･･･ 3)を選択して下さい。"
 )
-MAIN_MENU_AFTER_PROMPT = b"0" + MAIN_MENU_BOX
 MAIN_PROMPT = sj("\r\n 番号(1 ･･･ 3)を選択して下さい。")
 
-SUBMENU_BOX = sj(
-    " ***************************"
+SUBMENU_AFTER_PROMPT = sj(
+    "0 ***************************"
     "\r\n *    風圧力計算メニュー   *"
     "\r\n ***************************"
     "\r\n *  1 ･･･ C=0.2 --- 0.9    *"
@@ -70,12 +73,13 @@ SUBMENU_BOX = sj(
     "\r\n *  3 ･･･ 計算メニュー     *"
     "\r\n ***************************"
     "\r\n"
+    "\r\n 番号(1 -- 3)を選択して下さい。"
 )
-SUBMENU_AFTER_PROMPT = b"0" + SUBMENU_BOX
 SUBMENU_PROMPT = sj("\r\n 番号(1 -- 3)を選択して下さい。")
-SUBMENU_PROMPT_AFTER_PROMPT = sj("  番号(1 -- 3)を選択して下さい。")
 
-CLOSING_MENU_AFTER_CLEAR = sj(
+# A dialogue's last prompt answered: the driver clears and asks to go on.
+CLOSING_SCREEN_AFTER_PROMPT = sj(
+    " \x1b[2J"
     "\r\n"
     "\r\n **************************"
     "\r\n *  再 計 算 メ ニ ュ ー  *"
@@ -84,23 +88,21 @@ CLOSING_MENU_AFTER_CLEAR = sj(
     "\r\n *  2 ･･･ 終　　了        *"
     "\r\n **************************"
     "\r\n"
+    "\r\n 番号(1 ･･ 2)を選択してください。"
 )
 CLOSING_PROMPT = sj("\r\n 番号(1 ･･ 2)を選択してください。")
-CLOSING_PROMPT_AFTER_PROMPT = sj("  番号(1 ･･ 2)を選択してください。")
-# A dialogue's last prompt answered: the driver clears and asks to go on.
-CLOSING_SCREEN_AFTER_PROMPT = CLEAR_AFTER_PROMPT + CLOSING_MENU_AFTER_CLEAR + CLOSING_PROMPT
 
-PAPER_MESSAGE = sj(" 用紙をセットして下さい：")
-# The printer's preparation after a prompt: the empty plain line (its blank
-# as text), the paper message, and the pause, which ends the open line first.
-EMPTY_LINE_PAPER_AND_PAUSE_AFTER_PROMPT = (
-    b" " + b"\r\n" + PAPER_MESSAGE + b"\r\n" + PAUSE_MESSAGE + b"\r\n"
+# The printer's preparation after a prompt: the empty plain line, the paper
+# message and the pause, which ends the paper message's line before its own.
+EMPTY_LINE_PAPER_AND_PAUSE_AFTER_PROMPT = sj(
+    " "
+    "\r\n 用紙をセットして下さい："
+    "\r\nPause - Please enter a blank line (to continue) or a DOS command."
+    "\r\n"
 )
-# The same without the empty line: the paper message's record as text.
-PAPER_AND_PAUSE_AFTER_PROMPT = b" " + PAPER_MESSAGE + b"\r\n" + PAUSE_MESSAGE + b"\r\n"
 
 # From the start to the main-menu prompt, the print question answered at once.
-TO_MAIN_PROMPT = CLEAR + BANNER_AFTER_CLEAR + PRINT_QUESTION + MAIN_MENU_AFTER_PROMPT + MAIN_PROMPT
+TO_MAIN_PROMPT = CLEAR + BANNER_AFTER_CLEAR + PRINT_QUESTION + MAIN_MENU_AFTER_PROMPT
 
 # Input that is lost at the first print question: the first failed read is
 # rejected and the question comes again; the second ends the run, whose last

@@ -10,32 +10,26 @@ from screens import (
     BANNER_AFTER_CLEAR,
     CLEAR,
     CLEAR_AFTER_PROMPT,
-    CLOSING_MENU_AFTER_CLEAR,
     CLOSING_PROMPT,
-    CLOSING_PROMPT_AFTER_PROMPT,
     CLOSING_SCREEN_AFTER_PROMPT,
     INPUT_ERROR_AFTER_PROMPT,
     LOST_AT_THE_PRINT_QUESTION,
     MAIN_MENU_AFTER_PROMPT,
-    MAIN_MENU_BOX,
     MAIN_PROMPT,
     PRINT_QUESTION,
     PRINT_QUESTION_AFTER_PROMPT,
     STOP_AFTER_PROMPT,
     SUBMENU_AFTER_PROMPT,
-    SUBMENU_BOX,
-    SUBMENU_PROMPT,
     TO_MAIN_PROMPT,
 )
 from windload_run import BINARY, run, sj
 
 END_OF_INPUT = b"\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n"
+CLOSING_PROMPT_AFTER_PROMPT = sj("  番号(1 ･･ 2)を選択してください。")
 # Main-menu entry 1, left at once by its submenu's answer 3.
-THROUGH_ENTRY_1 = SUBMENU_AFTER_PROMPT + SUBMENU_PROMPT
+THROUGH_ENTRY_1 = SUBMENU_AFTER_PROMPT
 # The first pass to the main-menu prompt, once more after the closing answer 1.
-SECOND_PASS_TO_MAIN_PROMPT = (
-    CLEAR_AFTER_PROMPT + BANNER_AFTER_CLEAR + PRINT_QUESTION + MAIN_MENU_AFTER_PROMPT + MAIN_PROMPT
-)
+SECOND_PASS_TO_MAIN_PROMPT = CLEAR_AFTER_PROMPT + BANNER_AFTER_CLEAR + PRINT_QUESTION + MAIN_MENU_AFTER_PROMPT
 # The whole of a run that goes through entry 1 and stops.
 THROUGH_ENTRY_1_TO_THE_STOP = TO_MAIN_PROMPT + THROUGH_ENTRY_1 + CLOSING_SCREEN_AFTER_PROMPT + STOP_AFTER_PROMPT
 # After the last prompt: the second end of input in a row ends the run, and
@@ -43,15 +37,17 @@ THROUGH_ENTRY_1_TO_THE_STOP = TO_MAIN_PROMPT + THROUGH_ENTRY_1 + CLOSING_SCREEN_
 RUN_ENDS = b"\r\n"
 
 
-def framed_lines(literal):
-    """The lines of a box or banner literal, each with its leading blank."""
-    return [line for line in literal.split(b"\r\n") if line]
+def framed_lines(screen):
+    """The framed lines of a screen, each with its leading blank; the first
+    line of a box after a prompt has the box's "0" before it, as text."""
+    lines = [line for line in screen.split(b"\r\n") if line.endswith(b"*")]
+    return [line[1:] if line.startswith(b"0 *") else line for line in lines]
 
 
 class LayoutWidths(unittest.TestCase):
     def test_box_lines_keep_their_frame_widths(self):
-        for literal, width, count in ((BANNER_AFTER_CLEAR, 38, 7), (MAIN_MENU_BOX, 27, 7), (SUBMENU_BOX, 27, 7),
-                                      (CLOSING_MENU_AFTER_CLEAR, 26, 6)):
+        for literal, width, count in ((BANNER_AFTER_CLEAR, 38, 7), (MAIN_MENU_AFTER_PROMPT, 27, 7),
+                                      (SUBMENU_AFTER_PROMPT, 27, 7), (CLOSING_SCREEN_AFTER_PROMPT, 26, 6)):
             lines = framed_lines(literal)
             self.assertEqual(len(lines), count)
             for line in lines:
@@ -59,8 +55,8 @@ class LayoutWidths(unittest.TestCase):
                 self.assertTrue(line.startswith(b" *") and line.endswith(b"*"), line)
 
     def test_main_menu_title_has_the_full_width_hyphen(self):
-        self.assertIn(b"\x81\x7c", framed_lines(MAIN_MENU_BOX)[1])
-        self.assertIn(b"\x81\x5b", framed_lines(CLOSING_MENU_AFTER_CLEAR)[3])  # the long-vowel mark elsewhere
+        self.assertIn(b"\x81\x7c", framed_lines(MAIN_MENU_AFTER_PROMPT)[1])
+        self.assertIn(b"\x81\x5b", framed_lines(CLOSING_SCREEN_AFTER_PROMPT)[3])  # the long-vowel mark elsewhere
 
 
 class NormalRun(unittest.TestCase):
@@ -169,7 +165,7 @@ class WrongAnswers(unittest.TestCase):
             CLEAR + BANNER_AFTER_CLEAR + PRINT_QUESTION
             + INPUT_ERROR_AFTER_PROMPT + PRINT_QUESTION  # "ab"
             + PRINT_QUESTION_AFTER_PROMPT  # the empty rest of "ab"
-            + MAIN_MENU_AFTER_PROMPT + MAIN_PROMPT  # 1
+            + MAIN_MENU_AFTER_PROMPT  # 1
             + INPUT_ERROR_AFTER_PROMPT + MAIN_PROMPT
             + RUN_ENDS,
         )

@@ -6,7 +6,7 @@ import os
 import tempfile
 import unittest
 
-from screens import CLEAR_AFTER_PROMPT, CLOSING_SCREEN_AFTER_PROMPT, FORM_FEED, STOP_AFTER_PROMPT, TO_MAIN_PROMPT
+from screens import CLEAR_AFTER_PROMPT, CLOSING_SCREEN_AFTER_PROMPT, STOP_AFTER_PROMPT, TO_MAIN_PROMPT
 from windload_run import run, sj
 
 # The banner after the clear: " " records, no empty record.
@@ -28,16 +28,6 @@ ANGLE_ENTRY_AFTER_PROMPT = DEGREES_PROMPT_AFTER_PROMPT + MINUTES_PROMPT_AFTER_PR
 # Entered after a prompt (the main menu's or the re-calculation menu's).
 BANNER_AND_ANGLE_ENTRY_AFTER_PROMPT = CLEAR_AFTER_PROMPT + BANNER_AFTER_CLEAR + ANGLE_ENTRY
 
-RECALCULATION_BOX = sj(
-    " ************************"
-    "\r\n *  再 計 算 メニュー   *"
-    "\r\n ************************"
-    "\r\n *  1 ･･･ 再計算する    *"
-    "\r\n *  2 ･･･ つぎの計算    *"
-    "\r\n *  3 ･･･ 終\u3000了\u3000\u3000\u3000  *"
-    "\r\n ************************"
-    "\r\n"
-)
 RECALCULATION_PROMPT = sj("\r\n 番号(1 ･･･ 3)を選択してください。")
 RECALCULATION_PROMPT_AFTER_PROMPT = sj("  番号(1 ･･･ 3)を選択してください。")
 MENU_ERROR_AFTER_PROMPT = sj("  入力エラーです")  # without the "。" of the other dialogues
@@ -46,26 +36,40 @@ LETTERS_REPORT = b"\r\nrun-time error F6103: READ(CON)\r\n- invalid characters i
 RUN_ENDS = b"\r\n"
 
 
-def result_records(angle_field, coefficient_field):
-    """The result records, from the title's first text byte to the line end
-    of the empty record. The title's "0" comes before it: as text after the
-    seconds prompt, one line end on a new print job, two on an open line."""
-    return (
-        b"      " + sj("**** 計算結果 ****")
-        + b"\r\n\r\n  " + sj("角度（度）:") + angle_field + b"   " + sj("勾配係数:") + coefficient_field
-        + b"\r\n"
-    )
-
-
 def on_the_screen(angle_field, coefficient_field):
-    """A result on the screen, straight after the seconds prompt, and the
-    re-calculation menu on the open line after it."""
-    return b"0" + result_records(angle_field, coefficient_field) + b"\r\n\r\n" + RECALCULATION_BOX
+    """A result on the screen straight after the seconds prompt, and the
+    re-calculation menu after its empty record."""
+    return (
+        sj("0      **** 計算結果 ****"
+           "\r\n"
+           "\r\n  角度（度）:") + angle_field + sj("   勾配係数:") + coefficient_field
+        + sj("\r\n"
+             "\r\n"
+             "\r\n ************************"
+             "\r\n *  再 計 算 メニュー   *"
+             "\r\n ************************"
+             "\r\n *  1 ･･･ 再計算する    *"
+             "\r\n *  2 ･･･ つぎの計算    *"
+             "\r\n *  3 ･･･ 終\u3000了\u3000\u3000\u3000  *"
+             "\r\n ************************"
+             "\r\n"
+             "\r\n 番号(1 ･･･ 3)を選択してください。")
+    )
 
 
 # A result on the printer, as the console shows it: the re-calculation menu
 # straight after the seconds prompt.
-ON_THE_PRINTER = b"0" + RECALCULATION_BOX
+ON_THE_PRINTER = sj(
+    "0 ************************"
+    "\r\n *  再 計 算 メニュー   *"
+    "\r\n ************************"
+    "\r\n *  1 ･･･ 再計算する    *"
+    "\r\n *  2 ･･･ つぎの計算    *"
+    "\r\n *  3 ･･･ 終\u3000了\u3000\u3000\u3000  *"
+    "\r\n ************************"
+    "\r\n"
+    "\r\n 番号(1 ･･･ 3)を選択してください。"
+)
 
 
 def run_dialogue(answers, printer=False, closing="2\n"):
@@ -108,7 +112,7 @@ class ResultFields(unittest.TestCase):
                 self.assertEqual(
                     result.stdout,
                     TO_MAIN_PROMPT + BANNER_AND_ANGLE_ENTRY_AFTER_PROMPT
-                    + on_the_screen(angle_field, coefficient_field) + RECALCULATION_PROMPT
+                    + on_the_screen(angle_field, coefficient_field)
                     + CLOSING_SCREEN_AFTER_PROMPT + STOP_AFTER_PROMPT,
                 )
                 self.assertEqual(result.status, 0)
@@ -134,12 +138,20 @@ class AngleReadsWithoutRecovery(unittest.TestCase):
         result, printed = run_dialogue("30\n0\n0\n1\nx\n", printer=True, closing="")
         self.assertEqual(
             result.stdout,
-            TO_MAIN_PROMPT + BANNER_AND_ANGLE_ENTRY_AFTER_PROMPT + ON_THE_PRINTER + RECALCULATION_PROMPT
+            TO_MAIN_PROMPT + BANNER_AND_ANGLE_ENTRY_AFTER_PROMPT + ON_THE_PRINTER
             + DEGREES_PROMPT_AFTER_PROMPT  # 1: the degrees again, answered "x"
             + RUN_ENDS,
         )
-        # The end of the run closes the job: the line end of its empty record.
-        self.assertEqual(printed, b"\r\n" + result_records(b"  30.0000", b"  1.1547010") + b"\r\n")
+        # A new job is at a line start; the end of the run closes it with the
+        # line end of its empty record.
+        self.assertEqual(
+            printed,
+            sj("\r\n      **** 計算結果 ****"
+               "\r\n"
+               "\r\n  角度（度）:  30.0000   勾配係数:  1.1547010"
+               "\r\n"
+               "\r\n"),
+        )
         self.assertEqual(result.stderr, LETTERS_REPORT)
         self.assertEqual(result.status, 1)
 
@@ -158,13 +170,13 @@ class Recalculation(unittest.TestCase):
         first, second, third = shown
         return (
             TO_MAIN_PROMPT + BANNER_AND_ANGLE_ENTRY_AFTER_PROMPT  # 30 0 0
-            + first + RECALCULATION_PROMPT  # "x"
+            + first  # "x"
             + MENU_ERROR_AFTER_PROMPT + RECALCULATION_PROMPT  # the rest of "x"
             + RECALCULATION_PROMPT_AFTER_PROMPT * 3  # 4, 10003, 1
             + ANGLE_ENTRY_AFTER_PROMPT  # 45 0 0
-            + second + RECALCULATION_PROMPT  # 2
+            + second  # 2
             + BANNER_AND_ANGLE_ENTRY_AFTER_PROMPT  # 60 0 0
-            + third + RECALCULATION_PROMPT  # 3
+            + third  # 3
             + CLOSING_SCREEN_AFTER_PROMPT + STOP_AFTER_PROMPT
         )
 
@@ -177,13 +189,27 @@ class Recalculation(unittest.TestCase):
     def test_on_the_printer_with_no_pause(self):
         result, printed = run_dialogue(self.ANSWERS, printer=True)
         self.assertEqual(result.stdout, self.console([ON_THE_PRINTER] * 3))
-        # The new job owes no line: the first title's "0" writes one line end,
-        # the later ones two; the leave writes the form feed, the end of the
-        # run the close's line end.
-        first, second, third = (result_records(*r) for r in self.RESULTS)
+        # The new job owes no line: the first title has one line end before
+        # it, the later ones two; the leave writes the form feed, the end of
+        # the run the close's line end.
         self.assertEqual(
             printed,
-            b"\r\n" + first + b"\r\n\r\n" + second + b"\r\n\r\n" + third + FORM_FEED + b"\r\n",
+            sj("\r\n      **** 計算結果 ****"
+               "\r\n"
+               "\r\n  角度（度）:  30.0000   勾配係数:  1.1547010"
+               "\r\n"
+               "\r\n"
+               "\r\n      **** 計算結果 ****"
+               "\r\n"
+               "\r\n  角度（度）:  45.0000   勾配係数:  1.4142140"
+               "\r\n"
+               "\r\n"
+               "\r\n      **** 計算結果 ****"
+               "\r\n"
+               "\r\n  角度（度）:  60.0000   勾配係数:  2.0000000"
+               "\r\n"
+               "\r\n\x0c\x08 \r"
+               "\r\n"),
         )
         self.assertEqual(result.status, 0)
 

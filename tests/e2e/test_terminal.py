@@ -14,31 +14,56 @@ import tempfile
 import time
 import unittest
 
-from screens import (
-    BANNER_AFTER_CLEAR,
-    CLOSING_MENU_AFTER_CLEAR,
-    CLOSING_PROMPT,
-    INPUT_ERROR,
-    MAIN_MENU_BOX,
-    MAIN_PROMPT,
-    PRINT_PROMPT,
-    PRINT_QUESTION,
-    STOP_MESSAGE,
-    SUBMENU_BOX,
-    SUBMENU_PROMPT,
-)
+from screens import BANNER_AFTER_CLEAR, CLOSING_PROMPT, INPUT_ERROR, MAIN_PROMPT, PRINT_QUESTION, SUBMENU_PROMPT
 from windload_run import BINARY, Terminal, sj
 
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 TERMINAL_CLEAR = b"\x1b[2J\x1b[H"  # the screen clear, with the cursor homed after it
 END_OF_INPUT = None  # Ctrl-D typed in place of a line
+PRINT_PROMPT = sj("\r\n（1 ･･ 印字する 2 ･･ 印字しない）:")
 
-# From the main-menu prompt: entry 1, left at once, and the stop. Each
-# answer's echo ends its line and leaves a line start.
+# The screens after an answer that was read: its echo has ended the line.
+MAIN_MENU_AT_LINE_START = sj(
+    "\r\n ***************************"
+    "\r\n *    計算選択メニュ－     *"
+    "\r\n ***************************"
+    "\r\n *  1 ･･･ 風圧力の計算     *"
+    "\r\n *  2 ･･･ 風力係数計算     *"
+    "\r\n *  3 ･･･ 勾配係数計算     *"
+    "\r\n ***************************"
+    "\r\n"
+    "\r\n 番号(1 ･･･ 3)を選択して下さい。"
+)
+SUBMENU_AT_LINE_START = sj(
+    "\r\n ***************************"
+    "\r\n *    風圧力計算メニュー   *"
+    "\r\n ***************************"
+    "\r\n *  1 ･･･ C=0.2 --- 0.9    *"
+    "\r\n *  2 ･･･ C=1.1 --- 1.6    *"
+    "\r\n *  3 ･･･ 計算メニュー     *"
+    "\r\n ***************************"
+    "\r\n"
+    "\r\n 番号(1 -- 3)を選択して下さい。"
+)
+CLOSING_SCREEN_AT_LINE_START = TERMINAL_CLEAR + sj(
+    "\r\n"
+    "\r\n **************************"
+    "\r\n *  再 計 算 メ ニ ュ ー  *"
+    "\r\n **************************"
+    "\r\n *  1 ･･･ メインメニュー  *"
+    "\r\n *  2 ･･･ 終　　了        *"
+    "\r\n **************************"
+    "\r\n"
+    "\r\n 番号(1 ･･ 2)を選択してください。"
+)
+INPUT_ERROR_AT_LINE_START = sj(" 入力エラーです。")
+
+# From the main-menu prompt: entry 1, left at once, and the stop, each answer
+# with its echo.
 LEAVE_FROM_MAIN_PROMPT = (
-    b"1\n" + b"\r\n" + SUBMENU_BOX + SUBMENU_PROMPT
-    + b"3\n" + TERMINAL_CLEAR + CLOSING_MENU_AFTER_CLEAR + CLOSING_PROMPT
-    + b"2\n" + STOP_MESSAGE + b"\r\n"
+    b"1\n" + SUBMENU_AT_LINE_START
+    + b"3\n" + CLOSING_SCREEN_AT_LINE_START
+    + b"2\n" + b"Stop - Program terminated.\r\n"
 )
 LEAVE_ANSWERS = ((MAIN_PROMPT, "1"), (SUBMENU_PROMPT, "3"), (CLOSING_PROMPT, "2"))
 
@@ -80,9 +105,9 @@ class TerminalConsole(unittest.TestCase):
                 + b"x\n" + INPUT_ERROR + PRINT_QUESTION
                 # After the answer on the prompt's line, the box's "0" record
                 # needs one line end only.
-                + b"2\n" + b"\r\n" + MAIN_MENU_BOX + MAIN_PROMPT
+                + b"2\n" + MAIN_MENU_AT_LINE_START
                 # 4 converts: the read succeeded, and the message follows the echo directly.
-                + b"4\n" + sj(" 入力エラーです。") + MAIN_PROMPT
+                + b"4\n" + INPUT_ERROR_AT_LINE_START + MAIN_PROMPT
                 + LEAVE_FROM_MAIN_PROMPT
             ),
         )
@@ -99,7 +124,7 @@ class TerminalConsole(unittest.TestCase):
             on_utf8_terminal(
                 TERMINAL_CLEAR + BANNER_AFTER_CLEAR + PRINT_QUESTION
                 + (INPUT_ERROR + PRINT_QUESTION) * 3
-                + b"2\n" + b"\r\n" + MAIN_MENU_BOX + MAIN_PROMPT
+                + b"2\n" + MAIN_MENU_AT_LINE_START
                 + LEAVE_FROM_MAIN_PROMPT
             ),
         )
@@ -116,7 +141,7 @@ class TerminalConsole(unittest.TestCase):
                     on_utf8_terminal(
                         TERMINAL_CLEAR + BANNER_AFTER_CLEAR + PRINT_QUESTION
                         + b"1" * length + b"\n" + INPUT_ERROR + PRINT_QUESTION
-                        + b"2\n" + b"\r\n" + MAIN_MENU_BOX + MAIN_PROMPT
+                        + b"2\n" + MAIN_MENU_AT_LINE_START
                         + LEAVE_FROM_MAIN_PROMPT
                     ),
                 )

@@ -10,7 +10,6 @@ from screens import (
     CLEAR_AFTER_PROMPT,
     CLOSING_SCREEN_AFTER_PROMPT,
     EMPTY_LINE_PAPER_AND_PAUSE_AFTER_PROMPT,
-    FORM_FEED,
     INPUT_ERROR_AFTER_PROMPT,
     STOP_AFTER_PROMPT,
     TO_MAIN_PROMPT,
@@ -49,6 +48,7 @@ RECALCULATION_MENU = sj(
     "\r\n *  3 ･･･ 計算メニュー  *"
     "\r\n ************************"
     "\r\n"
+    "\r\n 番号(1 -- 3) を選択してください。"
 )
 RECALCULATION_PROMPT = sj("\r\n 番号(1 -- 3) を選択してください。")
 RECALCULATION_PROMPT_AFTER_PROMPT = sj("  番号(1 -- 3) を選択してください。")
@@ -56,25 +56,18 @@ RECALCULATION_PROMPT_AFTER_PROMPT = sj("  番号(1 -- 3) を選択してくだ�
 FORMULA_TEXTS = {1: b"(1.3*Sin(Theta) - 0.1)", 2: b"(1.3*Sin(Theta) - 0.5)", 3: b"(1.3 - 1.3*Sin(Theta)"}
 
 
-def heading_and_result(formula, angle_field, coefficient_field):
-    """The heading and the result on the unit, from the heading's first text
-    byte to the line end of the empty record. The heading's "0" writes its
-    line ends before it: one on a new print job, two on an open line."""
-    return (
-        b"      " + sj("**** 計算結果 ****")
-        + b"\r\n\r\n      " + FORMULA_TEXTS[formula]
-        + b"\r\n\r\n      " + sj("角度（度）:") + angle_field
-        + b"   " + sj("風力係数(C):") + coefficient_field
-        + b"\r\n"
-    )
-
-
 def on_the_screen(formula, angle_field, coefficient_field):
     """A result on the screen after the angle prompt: the clear on the
     prompt's line, the heading, the result and the re-calculation menu."""
     return (
-        CLEAR_AFTER_PROMPT + b"\r\n\r\n" + heading_and_result(formula, angle_field, coefficient_field)
-        + RECALCULATION_MENU
+        sj(" \x1b[2J"
+           "\r\n"
+           "\r\n      **** 計算結果 ****"
+           "\r\n"
+           "\r\n      ") + FORMULA_TEXTS[formula]
+        + sj("\r\n"
+             "\r\n      角度（度）:") + angle_field + sj("   風力係数(C):") + coefficient_field
+        + sj("\r\n") + RECALCULATION_MENU
     )
 
 
@@ -119,7 +112,7 @@ class ResultFields(unittest.TestCase):
                 self.assertEqual(
                     result.stdout,
                     TO_MAIN_PROMPT + FORMULA_SCREEN_AFTER_PROMPT + ANGLE_QUESTION_AFTER_PROMPT
-                    + on_the_screen(formula, angle_field, coefficient_field) + RECALCULATION_PROMPT
+                    + on_the_screen(formula, angle_field, coefficient_field)
                     + CLOSING_SCREEN_AFTER_PROMPT + STOP_AFTER_PROMPT,
                 )
                 self.assertEqual(result.status, 0)
@@ -133,7 +126,7 @@ class Questions(unittest.TestCase):
             result.stdout,
             TO_MAIN_PROMPT + FORMULA_SCREEN_AFTER_PROMPT  # 0
             + FORMULA_PROMPT_AFTER_PROMPT * 4  # 4, -1, 10003, 2
-            + ANGLE_QUESTION_AFTER_PROMPT + on_the_screen(2, b" 45.0000", b"  .4192") + RECALCULATION_PROMPT
+            + ANGLE_QUESTION_AFTER_PROMPT + on_the_screen(2, b" 45.0000", b"  .4192")
             + CLOSING_SCREEN_AFTER_PROMPT + STOP_AFTER_PROMPT,
         )
 
@@ -148,7 +141,7 @@ class Questions(unittest.TestCase):
             + FORMULA_PROMPT_AFTER_PROMPT  # 1
             + ANGLE_QUESTION_AFTER_PROMPT  # "abc"
             + INPUT_ERROR_AFTER_PROMPT + ANGLE_QUESTION  # the rest of "abc"
-            + on_the_screen(1, b"   .0000", b" -.1000") + RECALCULATION_PROMPT  # formula 1 still in force
+            + on_the_screen(1, b"   .0000", b" -.1000")  # formula 1 still in force
             + CLOSING_SCREEN_AFTER_PROMPT + STOP_AFTER_PROMPT,
         )
         self.assertEqual(result.status, 0)
@@ -167,12 +160,12 @@ class Recalculation(unittest.TestCase):
         first, second, third = shown
         return (
             TO_MAIN_PROMPT + FORMULA_SCREEN_AFTER_PROMPT + ANGLE_QUESTION_AFTER_PROMPT  # 1
-            + first + RECALCULATION_PROMPT  # 30
-            + ANGLE_QUESTION_AFTER_PROMPT + second + RECALCULATION_PROMPT  # 1, 45
+            + first  # 30
+            + ANGLE_QUESTION_AFTER_PROMPT + second  # 1, 45
             + INPUT_ERROR_AFTER_PROMPT + RECALCULATION_PROMPT  # "x"
             + RECALCULATION_PROMPT_AFTER_PROMPT * 3  # the rest of "x", 4, 10003
             + FORMULA_SCREEN_AFTER_PROMPT + ANGLE_QUESTION_AFTER_PROMPT  # 2, 3
-            + third + RECALCULATION_PROMPT  # 60
+            + third  # 60
             + CLOSING_SCREEN_AFTER_PROMPT + STOP_AFTER_PROMPT  # 3, then closing 2
         )
 
@@ -186,13 +179,33 @@ class Recalculation(unittest.TestCase):
         # Each result is preceded by the pause, which takes an empty line.
         result, printed = run_dialogue(self.ANSWERS.format(pause="\n"), printer=True)
         self.assertEqual(result.stdout, self.console([ON_THE_PRINTER] * 3))
-        # The new job owes no line: the first heading's "0" writes one line
-        # end, the later ones two; the leave writes the form feed, the end of
+        # The new job owes no line: the first heading has one line end before
+        # it, the later ones two; the leave writes the form feed, the end of
         # the run the close's line end.
-        first, second, third = (heading_and_result(*r) for r in self.RESULTS)
         self.assertEqual(
             printed,
-            b"\r\n" + first + b"\r\n\r\n" + second + b"\r\n\r\n" + third + FORM_FEED + b"\r\n",
+            sj("\r\n      **** 計算結果 ****"
+               "\r\n"
+               "\r\n      (1.3*Sin(Theta) - 0.1)"
+               "\r\n"
+               "\r\n      角度（度）: 30.0000   風力係数(C):  .5500"
+               "\r\n"
+               "\r\n"
+               "\r\n      **** 計算結果 ****"
+               "\r\n"
+               "\r\n      (1.3*Sin(Theta) - 0.1)"
+               "\r\n"
+               "\r\n      角度（度）: 45.0000   風力係数(C):  .8192"
+               "\r\n"
+               "\r\n"
+               "\r\n      **** 計算結果 ****"
+               "\r\n"
+               "\r\n      (1.3 - 1.3*Sin(Theta)"
+               "\r\n"
+               "\r\n      角度（度）: 60.0000   風力係数(C):  .1742"
+               "\r\n"
+               "\r\n\x0c\x08 \r"
+               "\r\n"),
         )
         self.assertEqual(result.status, 0)
 
