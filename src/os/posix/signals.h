@@ -52,7 +52,8 @@ class TerminalStopsIgnored {
   struct sigaction previous_input_;
 };
 
-// What an interruption cancels. Called with the interruptions blocked.
+// What an interruption cancels: the process group of a print job's child,
+// stored with the interruptions blocked, and the new file not yet committed.
 void watch_group(pid_t group);
 void forget_group();
 void watch_file(const std::string& path);
