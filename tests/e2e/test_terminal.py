@@ -27,7 +27,7 @@ from screens import (
     SUBMENU_BOX,
     SUBMENU_PROMPT,
 )
-from windload_run import BINARY, Terminal, sj
+from windload_run import BINARY, Terminal, linux_only, sj
 
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 TERMINAL_CLEAR = b"\x1b[2J\x1b[H"  # the screen clear, with the cursor homed after it
@@ -58,6 +58,7 @@ def answer(terminal, answers):
             terminal.type(line)
 
 
+@linux_only("pseudo-terminals; tests/windows/console_test.py shows Wine's console")
 class TerminalConsole(unittest.TestCase):
     def test_the_banner_renders_in_utf8_with_the_cursor_homed(self):
         terminal = Terminal(env=UTF8)
@@ -128,6 +129,7 @@ class TerminalConsole(unittest.TestCase):
         self.assertIn("建築物の風圧力".encode("utf-8"), terminal.output)
 
 
+@linux_only("pseudo-terminals that hang up")
 class HungUpTerminal(unittest.TestCase):
     def test_a_terminal_that_has_hung_up_fails_its_reads_and_the_run_ends(self):
         # The terminal is the standard input only, and not the controlling
