@@ -50,7 +50,7 @@ class WindowsHelp(unittest.TestCase):
     def test_help_describes_the_printer_on_windows(self):
         result = subprocess.run([*PROGRAM, "--help"], capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
         self.assertEqual(result.returncode, 0)
-        for text in (b"WINDLOAD.PRN", b"LPT1", b"cmd.exe"):
+        for text in (b"WINDLOAD.PRN", b"LPT1", b"cmd.exe", b"windload.exe < answers.txt"):
             self.assertIn(text, result.stdout)
         for text in (b"PRN.TXT", b"/bin/sh", b"windload-pdf |"):
             self.assertNotIn(text, result.stdout)

@@ -7,18 +7,19 @@ pass on to Wine's console (Ctrl-Z) before the program reads, and shows the
 program's exit code on the screen when it has ended.
 
     WINDLOAD_EXE, CONSOLE_KEYS, COMMAND_TOOL   the build's programs
-    WINDLOAD_WINE                              the 64-bit Wine loader
+    WINDLOAD_WINE_RUN                          what runs them under Wine
     WINDLOAD_LOCALE_DIR                        where the locale is made
 """
 
 import os
+import re
 import subprocess
 import tempfile
 import time
 import unittest
 import uuid
 
-WINE = os.environ.get("WINDLOAD_WINE", "/usr/lib/wine/wine64")
+WINE_RUN = os.environ.get("WINDLOAD_WINE_RUN", "")
 EXE = os.environ.get("WINDLOAD_EXE", "")
 CONSOLE_KEYS = os.environ.get("CONSOLE_KEYS", "")
 COMMAND_TOOL = os.environ.get("COMMAND_TOOL", "")
@@ -60,7 +61,7 @@ class Console:
         self.environment.update(env or {})
         settings = [f"{name}={value}" for name, value in self.environment.items()
                     if name.startswith(("WINE", "WINDLOAD_", "LC_", "LANG", "LOCPATH"))]
-        command = " ".join(f"'{part}'" for part in (WINE, CONSOLE_KEYS, keys, EXE)) + "; sleep 600"
+        command = " ".join(f"'{part}'" for part in (WINE_RUN, CONSOLE_KEYS, keys, EXE)) + "; sleep 600"
         self.tmux("new-session", "-d", "-x", "100", "-y", "40", *sum((["-e", s] for s in settings), []), command)
         test.addCleanup(self.tmux, "kill-server")
 
@@ -93,9 +94,14 @@ class Console:
     def press(self, key):
         self.tmux("send-keys", "-t", "0", key)
 
-    def exit_code(self):
-        screen = self.wait_for("[console_keys: exit code ")
-        return screen.split("[console_keys: exit code ")[1].split("]")[0]
+    def exit_code(self, timeout=20):
+        """The exit code that console_keys shows once the program has ended."""
+        deadline = time.monotonic() + timeout
+        while not (shown := re.search(r"\[console_keys: exit code (0x[0-9A-F]{8})\]", screen := self.screen())):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the program has not ended; the screen:\n{screen}")
+            time.sleep(0.05)
+        return shown.group(1)
 
 
 def processes_with(text):
@@ -117,7 +123,7 @@ def wait_until_ended(text, timeout=20):
 class WineConsole(unittest.TestCase):
     def setUp(self):
         for name, value in (("WINDLOAD_EXE", EXE), ("CONSOLE_KEYS", CONSOLE_KEYS), ("COMMAND_TOOL", COMMAND_TOOL),
-                            ("WINDLOAD_LOCALE_DIR", LOCALE_DIR)):
+                            ("WINDLOAD_WINE_RUN", WINE_RUN), ("WINDLOAD_LOCALE_DIR", LOCALE_DIR)):
             self.assertTrue(value, f"{name} is not set")
         directory = tempfile.TemporaryDirectory()
         self.addCleanup(directory.cleanup)

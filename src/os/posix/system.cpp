@@ -14,4 +14,6 @@ const std::string_view kPrinterHelp =
     "/bin/sh -c COMMAND. For a CUPS printer:\n"
     "  WINDLOAD_PRINTER='|windload-pdf | lp -s'\n";
 
+const std::string_view kScriptExample = "  printf '2\\n1\\n1\\n50\\n\\n3\\n2\\n' | windload > table.txt\n";
+
 }  // namespace windload::os

@@ -11,7 +11,9 @@ const std::string_view kPrinterHelp =
     "Results that are printed go to WINDLOAD_PRINTER: unset or empty, the\n"
     "file WINDLOAD.PRN in the working directory; a path, that file or device,\n"
     "appended to: PRN, LPT1 or a printer share (\\\\server\\printer) reach a\n"
-    "printer that takes text; '|COMMAND', each print job piped to\n"
-    "cmd.exe /s /c \"COMMAND\". This build cannot print to PDF or to lp:.\n";
+    "printer that takes text; '|COMMAND', each print job piped to COMMAND run\n"
+    "by cmd.exe /s /c (or %COMSPEC%). This build cannot print to PDF or lp:.\n";
+
+const std::string_view kScriptExample = "  windload.exe < answers.txt > table.txt\n";
 
 }  // namespace windload::os
