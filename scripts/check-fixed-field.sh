@@ -6,7 +6,8 @@
 #   scripts/check-fixed-field.sh --sample COUNT   the special and boundary values
 #                                                 and COUNT random patterns
 #   scripts/check-fixed-field.sh --windows ...    the same built for Windows,
-#                                                 run under Wine
+#                                                 run under Wine (the preset
+#                                                 windows must be built)
 # THREADS sets the threads (default: the cores, at most 8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +20,7 @@ if [ "${1:-}" = --windows ]; then
   shift
   preset=field-check-windows
   build=build-windows-field-check
-  export WINEPREFIX=${WINEPREFIX:-$PWD/build-windows/wine-prefix} WINEDEBUG=-all
-  runner=(/usr/lib/wine/wine64)
+  runner=(build-windows/wine-run)
   suffix=.exe
 fi
 cmake --preset "$preset" >/dev/null
