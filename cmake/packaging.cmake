@@ -1,6 +1,10 @@
 # Install rules and the Debian package: the programs in bin, their manual
 # pages in share/man, and the copyright file and the changelog that Debian
-# policy wants in share/doc/windload.
+# policy wants in share/doc/windload. The build for Windows makes a ZIP.
+if(WINDLOAD_SYSTEM STREQUAL "windows")
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_package.cmake)
+  return()
+endif()
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
 

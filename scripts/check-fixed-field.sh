@@ -5,14 +5,27 @@
 #   scripts/check-fixed-field.sh                  every 32-bit pattern (minutes)
 #   scripts/check-fixed-field.sh --sample COUNT   the special and boundary values
 #                                                 and COUNT random patterns
+#   scripts/check-fixed-field.sh --windows ...    the same built for Windows,
+#                                                 run under Wine (the preset
+#                                                 windows must be built)
 # THREADS sets the threads (default: the cores, at most 8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+preset=field-check
 build=build-fuzz-check
-cmake --preset field-check >/dev/null
-cmake --build --preset field-check >/dev/null
+runner=()
+suffix=
+if [ "${1:-}" = --windows ]; then
+  shift
+  preset=field-check-windows
+  build=build-windows-field-check
+  runner=(build-windows/wine-run)
+  suffix=.exe
+fi
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" >/dev/null
 
 cores=$(nproc)
 threads=${THREADS:-$((cores < 8 ? cores : 8))}
-exec "$build/fuzz/fixed_field_check/check_fixed_field" --threads "$threads" "$@"
+exec "${runner[@]}" "$build/fuzz/fixed_field_check/check_fixed_field$suffix" --threads "$threads" "$@"

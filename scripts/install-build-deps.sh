@@ -12,7 +12,9 @@
 #   fuzz     the fuzz targets: build, with clang and its libFuzzer
 #   ci       what only .ci/run uses besides: lintian, and a German locale with
 #            German messages (a test shows that a cause stays English)
-#   windows  the Windows build, run under Wine: build, with MinGW-w64 g++ and Wine
+#   windows  the Windows build and its tests under Wine (scripts/windows-tests.sh):
+#            test, with MinGW-w64 g++, GoogleTest's sources, Wine, tmux and the
+#            locales (its console test makes a Japanese one of its own)
 set -euo pipefail
 
 roles="build pdf test package fuzz ci windows"
@@ -31,7 +33,7 @@ packages_of() {
     package) echo "$(packages_of pdf) python3 dpkg-dev file" ;;
     fuzz) echo "$(packages_of build) clang libclang-rt-14-dev" ;;
     ci) echo lintian locales libc-l10n ;;
-    windows) echo "$(packages_of build) g++-mingw-w64-x86-64-posix wine wine64" ;;
+    windows) echo "$(packages_of test) g++-mingw-w64-x86-64-posix googletest wine wine64 tmux locales" ;;
   esac
 }
 

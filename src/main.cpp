@@ -22,9 +22,7 @@ constexpr std::string_view kUsageStart =
     "of an angle in degrees, minutes and seconds.\n"
     "\n"
     "Every answer is one line, so a script can drive it with piped answers;\n"
-    "output to a file or pipe is code page 932 text with CR LF line ends:\n"
-    "  printf '2\\n1\\n1\\n50\\n\\n3\\n2\\n' | windload > table.txt\n"
-    "\n";
+    "output to a file or pipe is code page 932 text with CR LF line ends:\n";
 
 constexpr std::string_view kUsageEnd =
     "A table's job ends with the table; a wind force or slope result reaches\n"
@@ -52,7 +50,8 @@ int write_answer(std::string_view text) {
 }
 
 std::string usage() {
-  return std::string(kUsageStart) + std::string(windload::os::kPrinterHelp) + std::string(kUsageEnd);
+  return std::string(kUsageStart) + std::string(windload::os::kScriptExample) + "\n" +
+         std::string(windload::os::kPrinterHelp) + std::string(kUsageEnd);
 }
 
 // windload pressure: its text on the standard output, or its one line on the

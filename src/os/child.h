@@ -17,7 +17,8 @@ struct Command {
   std::vector<std::string> arguments;  // the child's own name first
 };
 
-// A print command given as one line: the system's shell runs it.
+// A print command given as one line, as its setting holds it: the system's
+// command interpreter runs it.
 Command shell_command(const std::string& line);
 
 // The streams a child starts with; none given, the program's own.
@@ -56,10 +57,11 @@ class Child {
   bool watched_ = false;
 };
 
-// The pause's command: the interpreter that COMSPEC names, else command.com
-// along PATH, else the system's shell, with "/c LINE" ("-c LINE" for the
-// shell); waited for, its status ignored. While it runs, the keyboard's
-// interruptions reach the command alone.
+// The pause's command, `line` in code page 932 as the pause read it: run by
+// the interpreter that COMSPEC names, else by the system's own (on POSIX
+// command.com along PATH, then the shell; on Windows cmd.exe); waited for,
+// its status ignored. While it runs, the keyboard's interruptions reach the
+// command alone.
 void run_command_line(const std::string& line);
 
 }  // namespace windload::os

@@ -1,4 +1,5 @@
-// Interruptions of the program: SIGINT, SIGTERM, SIGHUP and SIGQUIT here.
+// Interruptions of the program: SIGINT, SIGTERM, SIGHUP and SIGQUIT on POSIX;
+// on Windows Ctrl-C, Ctrl-Break and the console window closed.
 // While a print job's child is watched, an interruption cancels the child's
 // whole group and removes any new file not yet committed, and the program
 // then ends by the interruption as it would have without a handler. One that

@@ -14,4 +14,8 @@ extern const bool kHasPdfRenderer;
 // The lines of --help on the printer setting, as this system has it.
 extern const std::string_view kPrinterHelp;
 
+// The example of --help that drives the program with answers from a script,
+// in the system's own shell.
+extern const std::string_view kScriptExample;
+
 }  // namespace windload::os

@@ -7,11 +7,14 @@
 
 A part that cannot run for want of its tool, or in which a test skipped
 itself, exits with SKIPPED, which ctest reports as a skipped test; the reason
-is in the output."""
+is in the output. A case of the other system alone (windload_run.linux_only,
+windows_only) is no skip: it is named in the output, and the part goes on."""
 
 import importlib
 import sys
 import unittest
+
+from windload_run import OTHER_SYSTEM_ONLY
 
 SKIPPED = 77
 
@@ -61,9 +64,14 @@ def run_part(module_name, tool_name=None):
     result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(unittest.TestSuite(tests))
     if not result.wasSuccessful():
         return 1
+    skipped = False
     for test, reason in result.skipped:
-        print(f"SKIPPED: {test.id()}: {reason}")
-    return SKIPPED if result.skipped else 0
+        if reason.startswith(OTHER_SYSTEM_ONLY):
+            print(f"NOT ON THIS SYSTEM: {test.id()}: {reason}")
+        else:
+            print(f"SKIPPED: {test.id()}: {reason}")
+            skipped = True
+    return SKIPPED if skipped else 0
 
 
 def main(arguments):

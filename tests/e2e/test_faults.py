@@ -16,7 +16,7 @@ import time
 import unittest
 
 from screens import INPUT_ERROR_AFTER_PROMPT, LOST_AT_THE_PRINT_QUESTION, PAUSE_MESSAGE, STOP_MESSAGE
-from windload_run import BINARY, CR_LF, Running, program_environment, run, sj
+from windload_run import CR_LF, PROGRAM, Running, first_bytes_of_job, linux_only, per_system, program_environment, run, sj
 
 TIMEOUT = 20
 
@@ -57,11 +57,11 @@ FULL_RUN = [
 
 
 def run_shell(command, answers=b"", env=None):
-    """`command` in /bin/sh with "$0" the binary, answers on a pipe."""
+    """`command` in /bin/sh with "$@" the program, answers on a pipe."""
     environment = {k: v for k, v in os.environ.items() if k not in ("WINDLOAD_PRINTER", "COMSPEC")}
     environment.update(env or {})
     with tempfile.TemporaryDirectory() as scratch:
-        return subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], input=answers,
+        return subprocess.run(["/bin/sh", "-c", command, "sh", *PROGRAM], input=answers,
                               capture_output=True, env=environment, cwd=scratch, timeout=TIMEOUT)
 
 
@@ -76,24 +76,26 @@ def common_prefix_length(a, b):
 
 class RefusedWrites(unittest.TestCase):
     def test_a_closed_or_full_standard_output_is_the_report_on_standard_error(self):
-        for command, expected in (('"$0" >&-', WRITE_REFUSED_CON), ('"$0" >/dev/full', DEVICE_FULL_CON)):
+        for command, expected in (('"$@" >&-', WRITE_REFUSED_CON), ('"$@" >/dev/full', DEVICE_FULL_CON)):
             with self.subTest(command=command):
                 result = run_shell(command, b"2\n3\n2\n")
                 self.assertEqual(result.stderr, expected)
                 self.assertEqual(result.returncode, 1)
 
+    @linux_only("a file size limit (RLIMIT_FSIZE) is a POSIX resource limit")
     def test_a_file_size_limit_is_a_full_console(self):
         def limit_file_size():
             resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
 
         with tempfile.TemporaryFile() as console:
-            result = subprocess.run([os.path.abspath(BINARY)], input=b"2\n1\n1\n50\n\n3\n2\n", stdout=console,
+            result = subprocess.run(PROGRAM, input=b"2\n1\n1\n50\n\n3\n2\n", stdout=console,
                                     stderr=subprocess.PIPE, preexec_fn=limit_file_size, timeout=TIMEOUT)
             size = os.fstat(console.fileno()).st_size
         self.assertEqual(result.stderr, DEVICE_FULL_CON)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(size, 1000)
 
+    @linux_only("POSIX signal dispositions")
     def test_children_start_with_the_signals_the_program_ignores_at_their_defaults(self):
         # The command interpreter and a print command write the signals they
         # ignore (SigIgn in /proc): SIGPIPE (13) and SIGXFSZ (25) must not be.
@@ -114,9 +116,10 @@ class RefusedWrites(unittest.TestCase):
     def test_a_printer_that_refuses_is_the_report_and_the_console_keeps_its_lines(self):
         for printer, answers, expected in (
                 ("/dev/full", SHORT_PRINTED_TABLE,
-                 printer_cause("/dev/full: No space left on device") + DEVICE_FULL_PRN),
+                 printer_cause("/dev/full: " + per_system("No space left on device", "Disk full")) + DEVICE_FULL_PRN),
                 ("/no/such/directory/printed", SHORT_PRINTED_TABLE,
-                 printer_cause("/no/such/directory/printed: No such file or directory") + WRITE_REFUSED_PRN),
+                 printer_cause("/no/such/directory/printed: " + per_system("No such file or directory", "Path not found"))
+                 + WRITE_REFUSED_PRN),
                 ("|exit 0", TALL_PRINTED_TABLE,
                  printer_cause('print command "exit 0" stopped reading its job') + WRITE_REFUSED_PRN)):
             with self.subTest(printer=printer):
@@ -131,10 +134,10 @@ class RefusedWrites(unittest.TestCase):
         with tempfile.TemporaryDirectory() as scratch:
             kept = os.path.join(scratch, "kept")
             whole = os.path.join(scratch, "whole")
-            result = run(TALL_PRINTED_TABLE, env={"WINDLOAD_PRINTER": f"|head -c 10 > {kept}"})
+            command = first_bytes_of_job(10, kept)
+            result = run(TALL_PRINTED_TABLE, env={"WINDLOAD_PRINTER": "|" + command})
             self.assertEqual(result.stderr,
-                             printer_cause(f'print command "head -c 10 > {kept}" stopped reading its job')
-                             + WRITE_REFUSED_PRN)
+                             printer_cause(f'print command "{command}" stopped reading its job') + WRITE_REFUSED_PRN)
             self.assertEqual(result.status, 1)
             self.assertEqual(run(TALL_PRINTED_TABLE, env={"WINDLOAD_PRINTER": whole}).status, 0)
             with open(kept, "rb") as first, open(whole, "rb") as every:
@@ -155,7 +158,7 @@ class RefusedWrites(unittest.TestCase):
             with self.subTest(answers=answers), tempfile.TemporaryDirectory() as scratch:
                 printed = os.path.join(scratch, "printed")
                 self.assertEqual(run(answers + rest, env={"WINDLOAD_PRINTER": printed + ".whole"}).status, 0)
-                program = subprocess.Popen([os.path.abspath(BINARY)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                program = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                            stderr=subprocess.PIPE, env={**os.environ, "WINDLOAD_PRINTER": printed})
                 program.stdin.write(answers.encode())
                 program.stdin.flush()
@@ -178,7 +181,7 @@ class RefusedWrites(unittest.TestCase):
 
 class EndingInput(unittest.TestCase):
     def test_a_closed_standard_input_fails_twice_and_ends_the_run(self):
-        result = run_shell('"$0" <&-')
+        result = run_shell('"$@" <&-')
         self.assertEqual(result.stdout, LOST_AT_THE_PRINT_QUESTION)
         self.assertEqual(result.stderr, READ_FAILED)
         self.assertEqual(result.returncode, 1)
@@ -227,7 +230,7 @@ def run_in_pieces(pieces):
     that stops inside a line, however slowly the program starts."""
     read_end, write_end = os.pipe()
     with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        process = subprocess.Popen([os.path.abspath(BINARY)], stdin=read_end, stdout=out, stderr=err,
+        process = subprocess.Popen(PROGRAM, stdin=read_end, stdout=out, stderr=err,
                                    env=program_environment(), cwd=scratch)
         os.close(read_end)
         for piece in pieces:

@@ -13,7 +13,7 @@ import unittest
 
 from test_windload_pdf import expected_words, words_read_back
 from tools import POPPLER, needs
-from windload_run import BINARY, CR_LF, Running, run, sj
+from windload_run import BINARY, CR_LF, Running, linux_only, run, sj
 
 TABLE = "1\n1\n1\n50\n\n3\n2\n"
 WIND_FORCE = "1\n2\n1\n30\n\n3\n3\n2\n"
@@ -49,6 +49,7 @@ def write_script(path, text):
     os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
 
 
+@linux_only("windload-pdf and CUPS; the Windows build refuses lp:, which test_windows shows")
 class LpPrinterTest(unittest.TestCase):
     def setUp(self):
         self.directory = tempfile.mkdtemp()

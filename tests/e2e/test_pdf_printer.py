@@ -13,7 +13,7 @@ import tempfile
 import unittest
 
 from tools import POPPLER, needs
-from windload_run import BINARY, CR_LF, Running, run, sj
+from windload_run import BINARY, CR_LF, Running, linux_only, run, sj
 
 # A table of 50 m (two sheets), the next pass, a wind force result (one sheet), stop.
 TABLE_THEN_WIND_FORCE = "1\n1\n1\n50\n\n3\n1\n1\n2\n1\n30\n\n3\n2\n"
@@ -40,6 +40,7 @@ def text_of(pdf):
     return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
 
 
+@linux_only("PDF: the build for Windows has no windload-pdf; test_windows.py checks its refusal")
 class PdfPrinterTest(unittest.TestCase):
     def setUp(self):
         self.directory = tempfile.mkdtemp()

@@ -12,11 +12,11 @@ import struct
 import subprocess
 import unittest
 
-from windload_run import BINARY, run
+from windload_run import BINARY, PROGRAM, linux_only, run
 
 
 def pressure(*arguments):
-    return subprocess.run([BINARY, "pressure", *arguments], capture_output=True, stdin=subprocess.DEVNULL)
+    return subprocess.run([*PROGRAM, "pressure", *arguments], capture_output=True, stdin=subprocess.DEVNULL)
 
 
 def csv_rows(output):
@@ -173,9 +173,10 @@ class HelpVersionAndWriteErrors(unittest.TestCase):
         self.assertTrue(usage.stdout.startswith(b"Usage: windload pressure "))
         version = pressure("--version")
         self.assertEqual((version.returncode, version.stdout),
-                         (0, subprocess.run([BINARY, "--version"], capture_output=True).stdout))
-        self.assertIn(b"windload pressure", subprocess.run([BINARY, "--help"], capture_output=True).stdout)
+                         (0, subprocess.run([*PROGRAM, "--version"], capture_output=True).stdout))
+        self.assertIn(b"windload pressure", subprocess.run([*PROGRAM, "--help"], capture_output=True).stdout)
 
+    @linux_only("/dev/full and a closed descriptor through /bin/sh")
     def test_a_failed_write_is_reported_with_exit_1(self):
         for command, error in (('"$0" pressure --code=1950 1:9999 >/dev/full', "No space left on device"),
                                ('"$0" pressure --help >/dev/full', "No space left on device"),

@@ -12,7 +12,7 @@ import unittest
 
 from screens import STOP_MESSAGE
 from tools import GERMAN_LOCALE, needs
-from windload_run import CR_LF, Running, run, sj
+from windload_run import CR_LF, PROGRAM, Running, copy_job, linux_only, per_system, read_job_and_exit, run, sj
 
 # Printer (1), wind force (2), formula 1, angle 30, the paper message's pause,
 # leave (3), closing menu 3 (out of range) and 2: the job stays open until the
@@ -42,47 +42,55 @@ def scratch(test):
 class JobsRefusedAtTheirClose(unittest.TestCase):
     # Each command reads its job to the end before it fails, so that what is
     # seen does not depend on scheduling.
-    def test_a_command_that_fails_or_is_killed_is_reported_after_the_stop(self):
-        for command, ended in (("cat >/dev/null; exit 3", "exited with status 3"),
-                               ("cat >/dev/null; kill -9 $$", "was killed by signal 9")):
-            with self.subTest(command=command):
-                result = run(WIND_FORCE_PRINTED, env={"WINDLOAD_PRINTER": "|" + command})
-                self.assertEqual(result.stderr, cause(f'print command "{command}" {ended}') + report(6421, "CLOSE"))
-                self.assertEqual(result.status, 1)
-                # The stop message, then the close, then the console's last line end.
-                self.assertTrue(result.stdout.endswith(STOP_MESSAGE + CR_LF + CR_LF))
+    def assert_refused_after_the_stop(self, command, ended):
+        result = run(WIND_FORCE_PRINTED, env={"WINDLOAD_PRINTER": "|" + command})
+        self.assertEqual(result.stderr, cause(f'print command "{command}" {ended}') + report(6421, "CLOSE"))
+        self.assertEqual(result.status, 1)
+        # The stop message, then the close, then the console's last line end.
+        self.assertTrue(result.stdout.endswith(STOP_MESSAGE + CR_LF + CR_LF))
+
+    def test_a_command_that_fails_is_reported_after_the_stop(self):
+        self.assert_refused_after_the_stop(read_job_and_exit(3), "exited with status 3")
+
+    @linux_only("POSIX signals")
+    def test_a_command_that_is_killed_is_reported_after_the_stop(self):
+        self.assert_refused_after_the_stop("cat >/dev/null; kill -9 $$", "was killed by signal 9")
 
     def test_a_table_job_refused_at_its_close_ends_the_run_there(self):
-        result = run(TABLE_PRINTED, env={"WINDLOAD_PRINTER": "|cat >/dev/null; exit 1"})
-        self.assertEqual(result.stderr, cause('print command "cat >/dev/null; exit 1" exited with status 1')
+        command = read_job_and_exit(1)
+        result = run(TABLE_PRINTED, env={"WINDLOAD_PRINTER": "|" + command})
+        self.assertEqual(result.stderr, cause(f'print command "{command}" exited with status 1')
                          + report(6421, "CLOSE"))
         self.assertEqual(result.status, 1)
         self.assertNotIn(SUBMENU_PROMPT, result.stdout.split(sj(" 用紙をセットして下さい："))[-1])
 
     def test_a_command_that_takes_its_job_is_no_failure(self):
         directory = scratch(self)
-        result = run(WIND_FORCE_PRINTED, env={"WINDLOAD_PRINTER": f"|cat > {directory}/job"})
+        result = run(WIND_FORCE_PRINTED, env={"WINDLOAD_PRINTER": "|" + copy_job(f"{directory}/job")})
         self.assertEqual((result.status, result.stderr), (0, b""))
 
 
 class CauseLines(unittest.TestCase):
     def test_a_control_character_of_the_setting_shows_as_a_question_mark(self):
         result = run(TABLE_PRINTED, env={"WINDLOAD_PRINTER": "/no/such\x01dir/out.txt"})
-        self.assertEqual(result.stderr, cause("/no/such?dir/out.txt: No such file or directory") + report(6421, "WRITE"))
+        # Windows refuses the control character in a name before it looks for the directory.
+        text = per_system("No such file or directory", "Invalid name")
+        self.assertEqual(result.stderr, cause(f"/no/such?dir/out.txt: {text}") + report(6421, "WRITE"))
 
     @needs(GERMAN_LOCALE)
     def test_the_cause_is_in_english_whatever_the_locale(self):
         result = run(TABLE_PRINTED, env={"WINDLOAD_PRINTER": "/no/such/dir/out.txt", "LC_ALL": "de_DE.UTF-8",
                                          "LANGUAGE": "de"})
-        self.assertEqual(result.stderr, cause("/no/such/dir/out.txt: No such file or directory")
-                         + report(6421, "WRITE"))
+        text = per_system("No such file or directory", "Path not found")
+        self.assertEqual(result.stderr, cause(f"/no/such/dir/out.txt: {text}") + report(6421, "WRITE"))
 
     def test_console_reports_have_no_cause_line(self):
-        result = subprocess.run(["/bin/sh", "-c", '"$0" >/dev/full', os.path.abspath(os.environ.get(
-            "WINDLOAD_BIN", "../../build/windload"))], input=b"2\n3\n2\n", capture_output=True, timeout=20)
+        result = subprocess.run(["/bin/sh", "-c", '"$@" >/dev/full', "sh", *PROGRAM], input=b"2\n3\n2\n",
+                                capture_output=True, timeout=20)
         self.assertTrue(result.stderr.startswith(b"\r\nrun-time error F6422: WRITE(CON)"))
 
 
+@linux_only("FIFOs")
 class FileTargets(unittest.TestCase):
     def test_a_fifo_without_a_reader_is_refused_at_once(self):
         fifo = os.path.join(scratch(self), "fifo")
@@ -103,6 +111,7 @@ class FileTargets(unittest.TestCase):
         self.assertTrue(os.read(reader, 1 << 16).endswith(b"\r\n\x0c\x08 \r\r\n"))
 
 
+@linux_only("process groups and POSIX signal dispositions; tests/os/windows checks the job object")
 class PrintCommands(unittest.TestCase):
     def test_a_command_runs_in_a_group_of_its_own_with_the_terminal_stops_ignored(self):
         directory = scratch(self)
@@ -120,6 +129,7 @@ class PrintCommands(unittest.TestCase):
             self.assertFalse(mask & (1 << (number - 1)), number)
 
 
+@linux_only("POSIX signals; the console test cancels a job by Ctrl-C on Windows")
 class CancelledJobs(unittest.TestCase):
     """A job cut by a signal is cancelled: the command's group is ended before
     the end of its input could submit the job, and the program ends by the

@@ -22,7 +22,7 @@ from screens import (
     SUBMENU_AFTER_PROMPT,
     TO_MAIN_PROMPT,
 )
-from windload_run import BINARY, run, sj
+from windload_run import PROGRAM, per_system, run, sj
 
 END_OF_INPUT = b"\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n"
 CLOSING_PROMPT_AFTER_PROMPT = sj("  番号(1 ･･ 2)を選択してください。")
@@ -197,7 +197,7 @@ class EndOfInput(unittest.TestCase):
 
 class CommandLine(unittest.TestCase):
     def invoke(self, *arguments):
-        return subprocess.run([BINARY, *arguments], capture_output=True, stdin=subprocess.DEVNULL)
+        return subprocess.run([*PROGRAM, *arguments], capture_output=True, stdin=subprocess.DEVNULL)
 
     def test_help_and_version_exit_0_on_stdout(self):
         help_run = self.invoke("--help")
@@ -210,10 +210,10 @@ class CommandLine(unittest.TestCase):
 
     def test_help_and_version_on_a_full_or_closed_output_report_the_write_error(self):
         for argument in ("--help", "--version"):
-            for command, error in (('"$0" "$1" >/dev/full', "No space left on device"),
-                                   ('"$0" "$1" >&-', "Bad file descriptor")):
+            for command, error in (('"$@" >/dev/full', per_system("No space left on device", "Disk full")),
+                                   ('"$@" >&-', per_system("Bad file descriptor", "Invalid handle"))):
                 with self.subTest(argument=argument, command=command):
-                    result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY), argument],
+                    result = subprocess.run(["/bin/sh", "-c", command, "sh", *PROGRAM, argument],
                                             capture_output=True)
                     self.assertEqual(result.returncode, 1)
                     self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())

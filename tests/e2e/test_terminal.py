@@ -15,7 +15,7 @@ import time
 import unittest
 
 from screens import BANNER_AFTER_CLEAR, CLOSING_PROMPT, INPUT_ERROR, MAIN_PROMPT, PRINT_QUESTION, SUBMENU_PROMPT
-from windload_run import BINARY, Terminal, sj
+from windload_run import BINARY, Terminal, linux_only, sj
 
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 TERMINAL_CLEAR = b"\x1b[2J\x1b[H"  # the screen clear, with the cursor homed after it
@@ -83,6 +83,7 @@ def answer(terminal, answers):
             terminal.type(line)
 
 
+@linux_only("pseudo-terminals; tests/windows/console_test.py shows Wine's console")
 class TerminalConsole(unittest.TestCase):
     def test_the_banner_renders_in_utf8_with_the_cursor_homed(self):
         terminal = Terminal(env=UTF8)
@@ -153,6 +154,7 @@ class TerminalConsole(unittest.TestCase):
         self.assertIn("建築物の風圧力".encode("utf-8"), terminal.output)
 
 
+@linux_only("pseudo-terminals that hang up")
 class HungUpTerminal(unittest.TestCase):
     def test_a_terminal_that_has_hung_up_fails_its_reads_and_the_run_ends(self):
         # The terminal is the standard input only, and not the controlling
@@ -177,10 +179,7 @@ class HungUpTerminal(unittest.TestCase):
         self.assertEqual(console.count(PRINT_PROMPT), 2)
 
 
-if __name__ == "__main__":
-    unittest.main()
-
-
+@linux_only("pseudo-terminals; tests/windows/console_test.py shows Wine's console")
 class PauseOnATerminal(unittest.TestCase):
     def test_a_typed_command_longer_than_128_bytes_is_not_run_and_its_rest_is_dropped(self):
         with tempfile.TemporaryDirectory() as directory:
@@ -200,3 +199,7 @@ class PauseOnATerminal(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(directory, "ran")))
             # The rest of the line was no answer: the submenu's came next.
             self.assertNotIn(on_utf8_terminal(INPUT_ERROR), terminal.output[after_notice:])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -10,7 +10,8 @@ import time
 import unittest
 
 from screens import FORM_FEED, PAPER_MESSAGE, PAUSE_MESSAGE, STOP_AFTER_PROMPT
-from windload_run import CR_LF, Running, Terminal, run, sj
+from windload_run import (CR_LF, DEFAULT_PRINTER_FILE, LINE_END, InterpreterSpy, Running, Terminal, copy_or_make_empty,
+                          linux_only, make_empty_file, per_system, quoted, run, sj, tool)
 
 # Screen (2), main menu 1, the Low table up to 1 m, then the pause's line.
 SCREEN_TABLE = "2\n1\n1\n1\n"
@@ -64,33 +65,34 @@ class PrinterTarget(unittest.TestCase):
         # Nothing of the table reaches the console.
         self.assertNotIn(b"  1.00", result.stdout)
 
-    def test_unset_printer_setting_prints_to_prn_txt_in_the_working_directory(self):
+    def test_unset_printer_setting_prints_to_the_default_file_in_the_working_directory(self):
         directory = scratch_dir(self)
         screen_only = run(SCREEN_TABLE + "\n" + LEAVE, cwd=directory)
         self.assertEqual(screen_only.status, 0)
-        self.assertFalse(os.path.exists(os.path.join(directory, "PRN.TXT")))
+        self.assertFalse(os.path.exists(os.path.join(directory, DEFAULT_PRINTER_FILE)))
         printed = run(TWO_PRINTED_TABLES, cwd=directory, env={"WINDLOAD_PRINTER": ""})
         self.assertEqual(printed.status, 0)
-        self.assertEqual(len(split_jobs(read(os.path.join(directory, "PRN.TXT")))[0]), 2)
+        self.assertEqual(len(split_jobs(read(os.path.join(directory, DEFAULT_PRINTER_FILE)))[0]), 2)
 
     def test_a_print_command_gets_the_same_bytes_one_job_per_table(self):
         directory = scratch_dir(self)
         by_file = os.path.join(directory, "by_file")
         by_command = os.path.join(directory, "by_command")
         run(TWO_PRINTED_TABLES, env={"WINDLOAD_PRINTER": by_file})
-        result = run(TWO_PRINTED_TABLES,
-                     env={"WINDLOAD_PRINTER": f"|{{ cat; echo END; }} >> '{by_command}'"})
+        # Each job copied and marked with a line END after it.
+        command = per_system(f"{{ cat; echo END; }} >> {quoted(by_command)}",
+                             f"{tool('cat')} >> {quoted(by_command)} & echo END>> {quoted(by_command)}")
+        result = run(TWO_PRINTED_TABLES, env={"WINDLOAD_PRINTER": "|" + command})
         self.assertEqual(result.status, 0)
         jobs, _ = split_jobs(read(by_file))
-        self.assertEqual(read(by_command), jobs[0] + b"END\n" + jobs[1] + b"END\n")
+        self.assertEqual(read(by_command), jobs[0] + b"END" + LINE_END + jobs[1] + b"END" + LINE_END)
 
     def test_the_paper_message_and_pause_come_before_anything_is_printed(self):
         directory = scratch_dir(self)
         target = os.path.join(directory, "printed")
         # The pause's line runs a command that copies what was printed so far.
         snapshot = os.path.join(directory, "snapshot")
-        result = run(f"1\n1\n1\n2\ncp '{target}' '{snapshot}' 2>/dev/null || : > '{snapshot}'\n" + LEAVE,
-                     env={"WINDLOAD_PRINTER": target})
+        result = run(f"1\n1\n1\n2\n{copy_or_make_empty(target, snapshot)}\n" + LEAVE, env={"WINDLOAD_PRINTER": target})
         self.assertEqual(result.status, 0)
         self.assertEqual(read(snapshot), b"")
         self.assertIn(PAPER_MESSAGE + CR_LF + PAUSE_MESSAGE + CR_LF, result.stdout)
@@ -123,6 +125,7 @@ class FormFeedRecord(unittest.TestCase):
         # The close ended the line: the pause writes nothing before its message.
         self.assertIn(FORM_FEED + CR_LF + PAUSE_MESSAGE + CR_LF, result.stdout)
 
+    @linux_only("pseudo-terminals; tests/windows/console_test.py shows Wine's console")
     def test_a_terminal_gets_no_form_feed_byte(self):
         terminal = Terminal(env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
         prompts = ("（1 ･･ 印字する 2 ･･ 印字しない）:", " 番号(1 ･･･ 3)を選択して下さい。",
@@ -140,33 +143,36 @@ class PausePrompt(unittest.TestCase):
     def test_short_and_blank_lines_continue_at_once(self):
         for line in ("", " \t ", "x", "x  \t"):
             with self.subTest(line=line):
-                directory = scratch_dir(self)
-                spy = write_script(os.path.join(directory, "spy"), f"echo \"$@\" >> '{directory}/ran'\n")
-                result = run(SCREEN_TABLE + line + "\n" + LEAVE, env={"COMSPEC": spy})
+                spy = InterpreterSpy(scratch_dir(self))
+                result = run(SCREEN_TABLE + line + "\n" + LEAVE, env=spy.env)
                 self.assertEqual(result.status, 0)
-                self.assertFalse(os.path.exists(os.path.join(directory, "ran")))
+                self.assertEqual(spy.recorded(), b"")
 
     def test_a_command_runs_and_the_program_goes_on(self):
-        directory = scratch_dir(self)
-        result = run(SCREEN_TABLE + "touch made_at_the_pause   \n" + LEAVE, cwd=directory)
+        made = os.path.join(scratch_dir(self), "made_at_the_pause")
+        result = run(SCREEN_TABLE + make_empty_file(made) + "   \n" + LEAVE)
         self.assertEqual(result.status, 0)
-        self.assertTrue(os.path.exists(os.path.join(directory, "made_at_the_pause")))
+        self.assertTrue(os.path.exists(made))
         self.assertTrue(result.stdout.endswith(b"Stop - Program terminated.\r\n\r\n"))
 
     def test_comspec_is_run_with_slash_c_and_the_line_without_trailing_blanks(self):
-        directory = scratch_dir(self)
-        spy = write_script(os.path.join(directory, "spy"), f"printf '%s|' \"$@\" > '{directory}/ran'\n")
-        result = run(SCREEN_TABLE + "ab  \t\n" + LEAVE, env={"COMSPEC": spy})
+        spy = InterpreterSpy(scratch_dir(self))
+        result = run(SCREEN_TABLE + "ab  \t\n" + LEAVE, env=spy.env)
         self.assertEqual(result.status, 0)
-        self.assertEqual(read(os.path.join(directory, "ran")), b"/c|ab|")
+        self.assertEqual(spy.recorded(), spy.entry("ab"))
 
-    def test_a_missing_comspec_falls_back_to_command_com_then_the_shell(self):
+    def test_a_missing_comspec_falls_back_to_the_systems_interpreter(self):
         directory = scratch_dir(self)
         missing = os.path.join(directory, "no-such-interpreter")
-        result = run(SCREEN_TABLE + "touch by_shell\n" + LEAVE, cwd=directory, env={"COMSPEC": missing})
+        made = os.path.join(directory, "by_the_system")
+        result = run(SCREEN_TABLE + make_empty_file(made) + "\n" + LEAVE, env={"COMSPEC": missing})
         self.assertEqual(result.status, 0)
-        self.assertTrue(os.path.exists(os.path.join(directory, "by_shell")))
+        self.assertTrue(os.path.exists(made))
 
+    @linux_only("command.com along PATH comes before /bin/sh; Windows takes cmd.exe of its system directory")
+    def test_a_missing_comspec_falls_back_to_command_com_before_the_shell(self):
+        directory = scratch_dir(self)
+        missing = os.path.join(directory, "no-such-interpreter")
         bin_dir = os.path.join(directory, "bin")
         os.mkdir(bin_dir)
         write_script(os.path.join(bin_dir, "command.com"), f"printf '%s|' \"$@\" > '{directory}/dos'\n")
@@ -177,23 +183,21 @@ class PausePrompt(unittest.TestCase):
 
     def test_a_command_longer_than_128_bytes_is_not_run(self):
         # Cut at 128 bytes, "rm -r" of a long path removes another one.
-        directory = scratch_dir(self)
-        spy = write_script(os.path.join(directory, "spy"), f"printf '%s' \"$2\" > '{directory}/ran'\n")
-        result = run(SCREEN_TABLE + "a" * 128 + "3" * 72 + "\n" + LEAVE, env={"COMSPEC": spy})
+        spy = InterpreterSpy(scratch_dir(self))
+        result = run(SCREEN_TABLE + "a" * 128 + "3" * 72 + "\n" + LEAVE, env=spy.env)
         self.assertEqual(result.status, 0)
         self.assertEqual(result.stderr, b"windload: pause: a command longer than 128 bytes is not run\r\n")
-        self.assertFalse(os.path.exists(os.path.join(directory, "ran")))
+        self.assertEqual(spy.recorded(), b"")
         self.assertTrue(result.stdout.endswith(STOP_AFTER_PROMPT))
 
     def test_blanks_past_128_bytes_leave_the_command_as_it_is(self):
-        directory = scratch_dir(self)
-        spy = write_script(os.path.join(directory, "spy"), f"printf '%s' \"$2\" > '{directory}/ran'\n")
         for line_end in ("\n", "\r\n"):
             with self.subTest(line_end=line_end):
-                result = run(SCREEN_TABLE + "a" * 128 + " \t " * 20 + line_end + LEAVE, env={"COMSPEC": spy})
+                spy = InterpreterSpy(scratch_dir(self))
+                result = run(SCREEN_TABLE + "a" * 128 + " \t " * 20 + line_end + LEAVE, env=spy.env)
                 self.assertEqual(result.status, 0)
                 self.assertEqual(result.stderr, b"")
-                self.assertEqual(read(os.path.join(directory, "ran")), b"a" * 128)
+                self.assertEqual(spy.recorded(), spy.entry("a" * 128))
 
     def test_end_of_input_at_the_pause_names_the_last_statement(self):
         # After a screen table the last statement was the close of unit 0;
@@ -208,6 +212,7 @@ class PausePrompt(unittest.TestCase):
                                  b"\r\nrun-time error F6501: " + label + b"(CON)\r\n- end of input\r\n")
                 self.assertTrue(result.stdout.endswith(PAUSE_MESSAGE + ending))
 
+    @linux_only("POSIX signals; tests/windows/console_test.py types Ctrl-C at the pause's command")
     def test_an_interrupt_while_the_command_runs_ends_the_command_and_the_dialogue_goes_on(self):
         for number in (signal.SIGINT, signal.SIGQUIT):
             with self.subTest(signal=number.name):

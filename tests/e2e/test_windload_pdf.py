@@ -131,6 +131,7 @@ def page_count(pdf_path):
     return int(re.search(r"^Pages:\s+(\d+)$", tool("pdfinfo", pdf_path), re.M).group(1))
 
 
+@windload_run.linux_only("windload-pdf, which the build for Windows does not include")
 class Scratch(unittest.TestCase):
     def setUp(self):
         scratch = tempfile.TemporaryDirectory()

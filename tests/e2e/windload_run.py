@@ -1,19 +1,142 @@
-"""Runs the built windload binary for the end-to-end tests.
+"""Runs the built windload program for the end-to-end tests.
 
 Texts are written here in UTF-8 and compared as the code page 932 bytes the
 program writes: sj("計算") gives those bytes.
+
+The program is WINDLOAD_BIN (default: the Linux build's), or the command line
+WINDLOAD_COMMAND when the build needs one to start it, such as Wine with
+windload.exe; WINDLOAD_SYSTEM=windows says that the build is for Windows.
+Both builds go through the same cases, and must write the same bytes; a case
+that only one system has is marked with linux_only or windows_only and its
+reason, and shows as skipped on the other.
 """
 
 import os
 import pty
 import select
+import shlex
 import subprocess
 import tempfile
 import termios
 import time
 import traceback
+import unittest
 
-BINARY = os.environ.get("WINDLOAD_BIN", os.path.join(os.path.dirname(__file__), "..", "..", "build", "windload"))
+BINARY = os.path.abspath(
+    os.environ.get("WINDLOAD_BIN", os.path.join(os.path.dirname(__file__), "..", "..", "build", "windload")))
+PROGRAM = shlex.split(os.environ["WINDLOAD_COMMAND"]) if os.environ.get("WINDLOAD_COMMAND") else [BINARY]
+ON_WINDOWS = os.environ.get("WINDLOAD_SYSTEM", "posix") == "windows"
+
+
+# How a case of the other system alone begins its reason, on this system.
+OTHER_SYSTEM_ONLY = "Windows only: " if not ON_WINDOWS else "Linux only: "
+
+
+def linux_only(reason):
+    """A case that the build for Windows does not share, and why."""
+    return unittest.skipIf(ON_WINDOWS, "Linux only: " + reason)
+
+
+def windows_only(reason):
+    """A case of the build for Windows alone, and why."""
+    return unittest.skipUnless(ON_WINDOWS, "Windows only: " + reason)
+
+
+def per_system(linux, windows):
+    """What a case expects where the systems differ by design: the system's
+    own error texts (Wine's, under Wine), file names, line ends."""
+    return windows if ON_WINDOWS else linux
+
+
+# The printer file when WINDLOAD_PRINTER is unset or empty: on Windows PRN.TXT
+# would name the printer device.
+DEFAULT_PRINTER_FILE = per_system("PRN.TXT", "WINDLOAD.PRN")
+
+# The commands that the cases give the pause and a |COMMAND printer, in the
+# language of the system's interpreter: /bin/sh's on Linux, cmd.exe's on
+# Windows, with the build's command tool for what cmd.exe cannot do.
+COMMAND_TOOL = os.environ.get("WINDLOAD_COMMAND_TOOL", "")
+LINE_END = per_system(b"\n", b"\r\n")  # after a line that echo writes
+
+
+def system_path(path):
+    """`path` as the program's system names it: under Wine, / is drive Z:."""
+    return "Z:" + path.replace("/", "\\") if ON_WINDOWS else path
+
+
+def quoted(path):
+    return f'"{system_path(path)}"' if ON_WINDOWS else shlex.quote(path)
+
+
+def tool(arguments):
+    return f'"{system_path(COMMAND_TOOL)}" {arguments}'
+
+
+def one_after_another(*commands):
+    return per_system("; ", " & ").join(commands)
+
+
+def copy_job(path, append=False):
+    """A print command that copies its whole job to the file `path`."""
+    redirect = ">>" if append else ">"
+    return f"{per_system('cat', tool('cat'))} {redirect} {quoted(path)}"
+
+
+def first_bytes_of_job(count, path):
+    """A print command that reads the first `count` bytes of its job into
+    `path`, then ends without the rest."""
+    return f"{per_system(f'head -c {count}', tool(f'head {count}'))} > {quoted(path)}"
+
+
+def read_job_and_exit(status):
+    """A print command that reads its job to the end, then exits with `status`."""
+    return one_after_another(per_system("cat >/dev/null", f"{tool('cat')} > NUL"), f"exit {status}")
+
+
+def write_line(text, path):
+    """A command that writes the line `text` to `path`: text, then LINE_END."""
+    return per_system(f"echo {text} > {quoted(path)}", f"echo {text}> {quoted(path)}")
+
+
+def make_empty_file(path):
+    return per_system(f": > {quoted(path)}", f"type NUL > {quoted(path)}")
+
+
+def copy_or_make_empty(source, target):
+    """A command that copies `source` to `target`, or makes `target` empty
+    when there is no `source`."""
+    return per_system(f"cp {quoted(source)} {quoted(target)} 2>/dev/null || : > {quoted(target)}",
+                      f"copy /b {quoted(source)} {quoted(target)} > NUL 2>&1 || type NUL > {quoted(target)}")
+
+
+class InterpreterSpy:
+    """A command interpreter for COMSPEC that records how it was started, one
+    entry per start, in the file `record`: on Linux a script that writes its
+    arguments, each followed by "|"; on Windows the command tool, which writes
+    its command line after its own name and a line end."""
+
+    def __init__(self, directory):
+        self.record = os.path.join(directory, "ran")
+        if ON_WINDOWS:
+            self.env = {"COMSPEC": system_path(COMMAND_TOOL), "COMMAND_TOOL_RECORD": system_path(self.record)}
+        else:
+            script = os.path.join(directory, "spy")
+            with open(script, "w") as spy:
+                spy.write(f"#!/bin/sh\nprintf '%s|' \"$@\" >> {shlex.quote(self.record)}\n")
+            os.chmod(script, 0o755)
+            self.env = {"COMSPEC": script}
+
+    @staticmethod
+    def entry(line):
+        """What one start to run `line` records: "$COMSPEC /c LINE" on Linux,
+        '"%COMSPEC%" /s /c "LINE"' on Windows."""
+        return per_system(f"/c|{line}|", f'/s /c "{line}"\n').encode()
+
+    def recorded(self):
+        if not os.path.exists(self.record):
+            return b""
+        with open(self.record, "rb") as record:
+            return record.read()
 
 CR_LF = b"\r\n"
 
@@ -55,7 +178,7 @@ def run(answers, env=None, cwd=None, timeout=20, stdout=None, binary=None):
     environment = program_environment(env)
     with tempfile.TemporaryDirectory() as scratch:
         completed = subprocess.run(
-            [os.path.abspath(binary or BINARY)],
+            [os.path.abspath(binary)] if binary else PROGRAM,
             input=answers,
             stdout=subprocess.PIPE if stdout is None else stdout,
             stderr=subprocess.PIPE,
@@ -75,7 +198,7 @@ class Terminal:
     def __init__(self, env=None, cwd=None):
         environment = program_environment(env)
         self._scratch = tempfile.TemporaryDirectory()
-        binary = os.path.abspath(BINARY)  # before the child changes directory
+        binary = BINARY
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             try:
@@ -147,7 +270,7 @@ class Running:
     def __init__(self, env=None, cwd=None, preexec=None, new_session=False):
         environment = program_environment(env)
         self._scratch = tempfile.TemporaryDirectory()
-        self.process = subprocess.Popen([os.path.abspath(BINARY)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, env=environment, cwd=cwd or self._scratch.name,
                                         preexec_fn=preexec, start_new_session=new_session)
         self.output = b""

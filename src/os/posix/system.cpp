@@ -16,4 +16,6 @@ const std::string_view kPrinterHelp =
     "printer:\n"
     "  WINDLOAD_PRINTER=lp:\n";
 
+const std::string_view kScriptExample = "  printf '2\\n1\\n1\\n50\\n\\n3\\n2\\n' | windload > table.txt\n";
+
 }  // namespace windload::os

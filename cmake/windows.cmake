@@ -1,0 +1,24 @@
+# The build for Windows (the toolchain file cmake/mingw-w64-x86_64.cmake):
+# one static windload.exe that needs only Windows' own DLLs, and the Wine
+# that runs its tests on this machine.
+
+# mingw's own printf and strtof family, which round correctly; msvcrt's do
+# not. (The C++ library asks for them too; this says so for every file.)
+add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
+# libgcc, libstdc++ and libwinpthread linked in: no DLL of theirs is needed.
+add_link_options(-static)
+
+# Wine runs the tests: its 64-bit loader (not on PATH on Debian) in a prefix
+# of the build's own, made once by the build (tests/windows), so that no run
+# of a test pays for making it and no test touches the user's ~/.wine. Every
+# program of the tests starts through wine-run.
+set(WINDLOAD_WINE /usr/lib/wine/wine64 CACHE FILEPATH "The 64-bit Wine loader that runs the Windows build's tests")
+get_filename_component(wine_directory ${WINDLOAD_WINE} DIRECTORY)
+find_program(WINDLOAD_WINESERVER NAMES wineserver64 wineserver HINTS ${wine_directory} REQUIRED)
+set(WINDLOAD_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+set(WINDLOAD_WINE_ENVIRONMENT WINEPREFIX=${WINDLOAD_WINE_PREFIX} WINEDEBUG=-all)
+set(WINDLOAD_WINE_RUN ${PROJECT_BINARY_DIR}/wine-run)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${WINDLOAD_WINE_RUN}
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
+               @ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${WINDLOAD_WINE_RUN})

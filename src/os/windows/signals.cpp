@@ -1,0 +1,108 @@
+// The one file that handles the console's control events. What the handler
+// shares with the program lives in the statics below, the only mutable
+// globals of the Windows side, each read and written under one critical
+// section: the handler runs on a thread that the system starts for it.
+#include "os/windows/signals.h"
+
+#include <string>
+#include <utility>
+
+#include "os/interruptions.h"
+
+namespace windload::os {
+
+namespace {
+
+// Made on first use, by whichever thread comes first, and never moved. A
+// thread may take it again while it holds it.
+CRITICAL_SECTION& section() {
+  struct Section {
+    Section() { InitializeCriticalSection(&value); }
+    CRITICAL_SECTION value;
+  };
+  static Section made;
+  return made.value;
+}
+
+class Lock {
+ public:
+  Lock() { EnterCriticalSection(&section()); }
+  ~Lock() { LeaveCriticalSection(&section()); }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+};
+
+HANDLE watched_job = nullptr;
+std::wstring* watched_file = nullptr;
+bool pause_command_running = false;
+
+// Ctrl-C, Ctrl-Break and the closed window end the run as Ctrl-C ends a
+// Windows program, after the open print job's tree has been ended, before
+// the end of its input could submit it. The lock stays taken: no thread of
+// the program changes what is cancelled from here on.
+BOOL WINAPI end_on_event(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
+  Lock lock;
+  if (pause_command_running && event != CTRL_CLOSE_EVENT) return TRUE;
+  if (watched_job) TerminateJobObject(watched_job, windows::kEndedByCtrlC);
+  if (watched_file) DeleteFileW(watched_file->c_str());
+  TerminateProcess(GetCurrentProcess(), windows::kEndedByCtrlC);
+  return TRUE;
+}
+
+}  // namespace
+
+// A write to a pipe whose reader has gone fails on Windows, and there is
+// nothing else it could do.
+Interruptions::Interruptions(BrokenPipe) { SetConsoleCtrlHandler(end_on_event, TRUE); }
+
+Interruptions::~Interruptions() { SetConsoleCtrlHandler(end_on_event, FALSE); }
+
+namespace windows {
+
+void watch_job(HANDLE job) {
+  const Lock lock;
+  watched_job = job;
+}
+
+void forget_job() {
+  HANDLE job = nullptr;
+  {
+    const Lock lock;
+    job = std::exchange(watched_job, nullptr);
+  }
+  if (job) CloseHandle(job);
+}
+
+void watch_file(const std::wstring& path) {
+  auto* copy = new std::wstring(path);
+  const Lock lock;
+  delete std::exchange(watched_file, copy);
+}
+
+void forget_file() {
+  std::wstring* before = nullptr;
+  {
+    const Lock lock;
+    before = std::exchange(watched_file, nullptr);
+  }
+  delete before;
+}
+
+HeldEvents::HeldEvents() { EnterCriticalSection(&section()); }
+
+HeldEvents::~HeldEvents() { LeaveCriticalSection(&section()); }
+
+PauseCommandEvents::PauseCommandEvents() {
+  const Lock lock;
+  pause_command_running = true;
+}
+
+PauseCommandEvents::~PauseCommandEvents() {
+  const Lock lock;
+  pause_command_running = false;
+}
+
+}  // namespace windows
+
+}  // namespace windload::os

@@ -1,0 +1,44 @@
+// What the rest of the Windows side needs of the one file that handles the
+// console's control events (Ctrl-C, Ctrl-Break, the window closed).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace windload::os::windows {
+
+// The exit code of a program that Ctrl-C ended (STATUS_CONTROL_C_EXIT).
+constexpr DWORD kEndedByCtrlC = 0xC000013A;
+
+// What an event cancels before the program ends: a print job's job object,
+// whose whole tree is ended, and a new file not yet committed. The handler
+// runs on a thread of its own; these take the lock that it takes.
+// watch_job takes the job object and forget_job closes it.
+void watch_job(HANDLE job);
+void forget_job();
+void watch_file(const std::wstring& path);
+void forget_file();
+
+// The events wait while it lives: from just before a print job's child is
+// started until its job is watched, so that no event can leave the child
+// outside its job, or suspended for ever.
+class HeldEvents {
+ public:
+  HeldEvents();
+  ~HeldEvents();
+  HeldEvents(const HeldEvents&) = delete;
+  HeldEvents& operator=(const HeldEvents&) = delete;
+};
+
+// While the pause waits for its command, Ctrl-C and Ctrl-Break are the
+// command's: the program lets them pass and the dialogue goes on.
+class PauseCommandEvents {
+ public:
+  PauseCommandEvents();
+  ~PauseCommandEvents();
+  PauseCommandEvents(const PauseCommandEvents&) = delete;
+  PauseCommandEvents& operator=(const PauseCommandEvents&) = delete;
+};
+
+}  // namespace windload::os::windows

@@ -1,0 +1,69 @@
+#include "os/stream.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "os/windows/errors.h"
+
+namespace windload::os {
+
+namespace {
+
+HANDLE handle_of(const Stream& stream) { return reinterpret_cast<HANDLE>(stream.native()); }
+
+// One call moves at most this many bytes: ReadFile and WriteFile count in a
+// DWORD.
+constexpr std::size_t kLargestTransfer = 1 << 30;
+
+Stream standard_stream(DWORD which) {
+  const HANDLE handle = GetStdHandle(which);
+  return Stream(handle == nullptr ? -1 : reinterpret_cast<Stream::Native>(handle));
+}
+
+}  // namespace
+
+Outcome Stream::write_all(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const auto size = static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer));
+    if (!WriteFile(handle_of(*this), bytes.data(), size, &written, nullptr)) return windows::last_error();
+    bytes.remove_prefix(written);
+  }
+  return {};
+}
+
+// A pipe whose writers have all gone reports ERROR_BROKEN_PIPE: that is the
+// end of its input.
+ReadResult Stream::read_some(char* bytes, std::size_t size) const {
+  DWORD count = 0;
+  if (!ReadFile(handle_of(*this), bytes, static_cast<DWORD>(std::min(size, kLargestTransfer)), &count, nullptr)) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_BROKEN_PIPE) return {};
+    return {.count = 0, .error = windows::error_from_code(error)};
+  }
+  return {.count = count, .error = {}};
+}
+
+Outcome Stream::read_all(std::string& out) const {
+  char chunk[1 << 16];
+  for (;;) {
+    const ReadResult read = read_some(chunk, sizeof chunk);
+    if (read.error) return read.error;
+    if (read.count == 0) return {};
+    out.append(chunk, read.count);
+  }
+}
+
+Stream standard_input() { return standard_stream(STD_INPUT_HANDLE); }
+Stream standard_output() { return standard_stream(STD_OUTPUT_HANDLE); }
+Stream standard_error() { return standard_stream(STD_ERROR_HANDLE); }
+
+// A console is a character device whose console mode can be read: the null
+// device is a character device too, but no console.
+bool is_terminal(const Stream& stream) {
+  DWORD mode = 0;
+  return GetFileType(handle_of(stream)) == FILE_TYPE_CHAR && GetConsoleMode(handle_of(stream), &mode);
+}
+
+}  // namespace windload::os
