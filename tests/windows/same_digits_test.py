@@ -1,16 +1,18 @@
 """windload.exe against the Linux build, byte for byte, over dense sweeps of
-the calculators' inputs, each sweep one long run of each program.
+the calculators' inputs and of windload pressure's heights, each sweep one
+long run of each program.
 
 The Linux build's bytes are the reference. The results go through the C
-library's extended-precision sine and tangent there, and through the Windows
-build's own here, so a last digit that turns differently shows as a byte
-that differs; the first one is reported with the input that led to it.
+library's extended-precision sine and tangent, and its pow, there, and
+through the Windows build's own here, so a last digit that turns differently
+shows as a byte that differs; the first one is reported with the input that
+led to it.
 
     WINDLOAD_REFERENCE_BIN   the Linux build's windload
     WINDLOAD_COMMAND         the command that starts windload.exe (Wine)
 
 A sweep is its command line, its input and what starts each of its passes
-in the output, so that a sweep of `windload pressure` heights can join them.
+in the output.
 """
 
 import concurrent.futures
@@ -176,6 +178,47 @@ def slope_edges_sweep():
     return Sweep("slope, the digit edges", [], answers, labels, RESULT_TITLE)
 
 
+# The gradient height ZG of each terrain category, in hundredths of a metre:
+# the highest height that windload pressure takes for it.
+GRADIENT_HEIGHTS = {"I": 25000, "II": 35000, "III": 45000, "IV": 55000}
+
+
+def heights(first, last, step):
+    """Heights in hundredths, written as windload pressure reads them."""
+    return [f"{n // 100}.{n % 100:02d}" for n in range(first, last + 1, step)]
+
+
+def pressure_sweep(name, options, first, last, step):
+    """windload pressure's CSV for the heights from `first` hundredths in
+    steps of `step` up to `last`, and `last` itself: a header, then a row for
+    each height, each line ending with CR LF, the header's before the first
+    row."""
+    swept = heights(first, last, step)
+    arguments = ["pressure", "--csv", *options, f"{swept[0]}:{swept[-1]}:{heights(step, step, 1)[0]}"]
+    if swept[-1] != heights(last, last, 1)[0]:
+        swept += heights(last, last, 1)
+        arguments.append(swept[-1])
+    return Sweep(name, arguments, "", [f"height {h} m" for h in swept] + ["after the last row"], b"\r\n")
+
+
+def pressure_sweeps():
+    """For each terrain category at the lowest and highest base wind speed,
+    every hundredth up to 100 m (Zb, 10 m and 40 m among them), then steps of
+    0.07 m to the gradient height; for the code of 1950, every hundredth to
+    100 m and every metre on to 9999 m. pow differs between the systems' C
+    libraries in the last bit."""
+    sweeps = []
+    for terrain, gradient_height in GRADIENT_HEIGHTS.items():
+        for v0 in (30, 46):
+            options = [f"--v0={v0}", f"--terrain={terrain}"]
+            sweeps.append(pressure_sweep(f"pressure, terrain {terrain}, V0 {v0}, to 100 m", options, 1, 9999, 1))
+            sweeps.append(pressure_sweep(f"pressure, terrain {terrain}, V0 {v0}, to ZG", options, 10000,
+                                         gradient_height, 7))
+    sweeps.append(pressure_sweep("pressure, code of 1950, to 100 m", ["--code=1950"], 1, 9999, 1))
+    sweeps.append(pressure_sweep("pressure, code of 1950, to 9999 m", ["--code=1950"], 10000, 999900, 100))
+    return sweeps
+
+
 def output_of(command, sweep):
     with tempfile.TemporaryDirectory() as scratch:
         return subprocess.run([*command, *sweep.arguments], input=sweep.answers.encode("ascii"),
@@ -192,7 +235,7 @@ def first_difference(a, b):
 
 class SameDigitsAsLinux(unittest.TestCase):
     SWEEPS = (wind_force_sweep(1), wind_force_sweep(2), wind_force_sweep(3), wind_force_large_angles_sweep(),
-              slope_sweep(), slope_edges_sweep(), slope_large_angles_sweep())
+              slope_sweep(), slope_edges_sweep(), slope_large_angles_sweep(), *pressure_sweeps())
 
     def setUp(self):
         if not (REFERENCE and os.access(REFERENCE, os.X_OK)):
