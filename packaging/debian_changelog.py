@@ -3,7 +3,9 @@
 CHANGELOG.md holds, after its introduction, one section per release
 ("## VERSION - YYYY-MM-DD"), with "### Category" headings and "- " items whose
 lines go on indented by two blanks. Each release becomes one changelog entry
-signed by the maintainer at midnight UTC of its date.
+signed by the maintainer at midnight UTC of its date; a release that follows
+another on the same day is signed a minute after it, since Debian's tools
+take an entry no later than the one before it for a mistake.
 
 Usage: debian_changelog.py CHANGELOG.md OUTPUT PACKAGE MAINTAINER
 """
@@ -54,9 +56,15 @@ def parse(lines):
     return releases
 
 
-def signature_date(date):
-    return email.utils.format_datetime(
-        datetime.datetime(date.year, date.month, date.day, tzinfo=datetime.timezone.utc))
+def signature_dates(releases):
+    """The signatures' times of RELEASES, newest first, as the file lists them."""
+    times = []
+    for newer, release in enumerate(releases):
+        earlier_that_day = sum(1 for older in releases[newer + 1:] if older.date == release.date)
+        midnight = datetime.datetime(release.date.year, release.date.month, release.date.day,
+                                     tzinfo=datetime.timezone.utc)
+        times.append(email.utils.format_datetime(midnight + datetime.timedelta(minutes=earlier_that_day)))
+    return times
 
 
 def wrap_item(item):
@@ -65,13 +73,13 @@ def wrap_item(item):
                          break_long_words=False, break_on_hyphens=False)
 
 
-def entry(package, maintainer, release):
+def entry(package, maintainer, release, signed):
     lines = [f"{package} ({release.version}) unstable; urgency=medium", ""]
     for category, items in release.categories:
         lines.append(f"  * {category}:")
         for item in items:
             lines += [line.replace(NO_BREAK, " ") for line in wrap_item(item)]
-    lines += ["", f" -- {maintainer}  {signature_date(release.date)}", ""]
+    lines += ["", f" -- {maintainer}  {signed}", ""]
     return "\n".join(lines)
 
 
@@ -79,7 +87,8 @@ def main(source, output, package, maintainer):
     with open(source, encoding="utf-8") as markdown:
         releases = parse(markdown)
     with open(output, "w", encoding="utf-8") as changelog:
-        changelog.write("\n".join(entry(package, maintainer, release) for release in releases))
+        changelog.write("\n".join(entry(package, maintainer, release, signed)
+                                   for release, signed in zip(releases, signature_dates(releases))))
 
 
 if __name__ == "__main__":
