@@ -15,6 +15,7 @@
 #include "os/posix/errors.h"
 #include "os/posix/console.h"
 #include "text/ascii.h"
+#include "text/cp932_bytes.h"
 
 namespace windload::os {
 
@@ -68,17 +69,6 @@ std::string locale_codeset() {
   return codeset;
 }
 
-bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool is_trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
-
-// The bytes of the code page 932 character at the start of `text`: a double-
-// byte character takes two cells on the screen, any other byte one.
-std::size_t character_bytes(std::string_view text) {
-  const bool pair = text.size() >= 2 && is_lead_byte(static_cast<unsigned char>(text[0])) &&
-                    is_trail_byte(static_cast<unsigned char>(text[1]));
-  return pair ? 2 : 1;
-}
-
 class TerminalScreen : public Screen {
  public:
   TerminalScreen(Stream terminal, std::string_view codeset) : terminal_(terminal) {
@@ -103,7 +93,7 @@ class TerminalScreen : public Screen {
       const Cp932Codec::Progress progress = codec_.convert(cp932, out);
       cp932.remove_prefix(progress.converted);
       if (progress.stop == Cp932Codec::Stop::End) return;
-      const std::size_t cells = character_bytes(cp932);
+      const std::size_t cells = cp932_character_bytes(cp932);
       out.append(cells, '?');
       cp932.remove_prefix(cells);
     }

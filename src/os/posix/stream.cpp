@@ -34,16 +34,6 @@ ReadResult Stream::read_some(char* bytes, std::size_t size) const {
   return {.count = static_cast<std::size_t>(n), .error = {}};
 }
 
-Outcome Stream::read_all(std::string& out) const {
-  char chunk[1 << 16];
-  for (;;) {
-    const ReadResult read = read_some(chunk, sizeof chunk);
-    if (read.error) return read.error;
-    if (read.count == 0) return {};
-    out.append(chunk, read.count);
-  }
-}
-
 Stream standard_input() { return Stream(STDIN_FILENO); }
 Stream standard_output() { return Stream(STDOUT_FILENO); }
 Stream standard_error() { return Stream(STDERR_FILENO); }

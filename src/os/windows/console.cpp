@@ -10,6 +10,7 @@
 #include "os/windows/console.h"
 #include "os/windows/errors.h"
 #include "os/windows/wide_text.h"
+#include "text/cp932_bytes.h"
 
 namespace windload::os {
 
@@ -102,17 +103,6 @@ class ConsoleReader : public ByteInput {
   std::size_t position_ = 0;
 };
 
-bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool is_trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
-
-// The bytes of the code page 932 character at the start of `text`: a double-
-// byte character takes two cells on the screen, any other byte one.
-std::size_t character_bytes(std::string_view text) {
-  const bool pair = text.size() >= 2 && is_lead_byte(static_cast<unsigned char>(text[0])) &&
-                    is_trail_byte(static_cast<unsigned char>(text[1]));
-  return pair ? 2 : 1;
-}
-
 // WriteConsoleW takes a bounded number of units at a time.
 constexpr std::size_t kConsoleUnits = 8192;
 
@@ -193,7 +183,7 @@ std::wstring screen_text(std::string_view cp932) {
     const Cp932Codec::Progress progress = codec.convert(cp932, units);
     cp932.remove_prefix(progress.converted);
     if (progress.stop == Cp932Codec::Stop::End) break;
-    const std::size_t cells = character_bytes(cp932);
+    const std::size_t cells = cp932_character_bytes(cp932);
     for (std::size_t i = 0; i < cells; ++i) units.append("?\0", 2);
     cp932.remove_prefix(cells);
   }

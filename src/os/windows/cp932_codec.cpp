@@ -4,6 +4,7 @@
 
 #include "os/windows/errors.h"
 #include "os/windows/wide_text.h"
+#include "text/cp932_bytes.h"
 
 namespace windload::os {
 
@@ -12,15 +13,13 @@ namespace {
 // The converter's number: the target's code page.
 constexpr std::intptr_t kToUtf16 = 1200;
 
-bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // Bytes that Windows' table gives code points of their own (U+0080 and
 // private-use characters) but that start no character of code page 932.
 bool starts_no_character(unsigned char c) { return c == 0x80 || c == 0xA0 || c >= 0xFD; }
 
 // The bytes of the code page 932 character at the start of `text`: two after
 // a lead byte, else one.
-std::size_t character_bytes(std::string_view text) { return is_lead_byte(static_cast<unsigned char>(text[0])) ? 2 : 1; }
+std::size_t character_bytes(std::string_view text) { return is_cp932_lead_byte(static_cast<unsigned char>(text[0])) ? 2 : 1; }
 
 // Windows' own table decodes the character, or reports that it does not:
 // without MB_ERR_INVALID_CHARS it would put in a look-alike.

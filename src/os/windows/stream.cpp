@@ -45,16 +45,6 @@ ReadResult Stream::read_some(char* bytes, std::size_t size) const {
   return {.count = count, .error = {}};
 }
 
-Outcome Stream::read_all(std::string& out) const {
-  char chunk[1 << 16];
-  for (;;) {
-    const ReadResult read = read_some(chunk, sizeof chunk);
-    if (read.error) return read.error;
-    if (read.count == 0) return {};
-    out.append(chunk, read.count);
-  }
-}
-
 Stream standard_input() { return standard_stream(STD_INPUT_HANDLE); }
 Stream standard_output() { return standard_stream(STD_OUTPUT_HANDLE); }
 Stream standard_error() { return standard_stream(STD_ERROR_HANDLE); }

@@ -3,77 +3,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "os/scratch_directory.h"
 
 namespace windload::os {
 namespace {
 
-namespace fs = std::filesystem;
-
-class NewFileTest : public testing::Test {
+class PosixNewFile : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string directory = (fs::temp_directory_path() / "windload-new-file-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(directory.data()), nullptr);
-    directory_ = directory;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
+  std::string target() const { return directory_.path("out.pdf"); }
 
-  std::string target() const { return (directory_ / "out.pdf").string(); }
-
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(directory_)) found.push_back(entry.path().filename().string());
-    return found;
-  }
-
-  static std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  fs::path directory_;
+  ScratchDirectory directory_;
 };
-
-TEST_F(NewFileTest, IsMadeBesideItsTargetAndReplacesItWhenCommitted) {
-  std::ofstream(target()) << "old";
-  NewFile file;
-  ASSERT_FALSE(file.create(target(), NewFile::Mode::New));
-  ASSERT_EQ(names().size(), 2u);
-  for (const std::string& name : names()) {
-    if (name != "out.pdf") EXPECT_TRUE(name.starts_with(".out.pdf.")) << name;
-  }
-  ASSERT_FALSE(file.stream().write_all("new"));
-  EXPECT_EQ(contents(target()), "old");
-  ASSERT_FALSE(file.commit());
-  EXPECT_EQ(names(), std::vector<std::string>{"out.pdf"});
-  EXPECT_EQ(contents(target()), "new");
-}
-
-TEST_F(NewFileTest, IsRemovedWhenDiscardedOrLeftUncommitted) {
-  {
-    NewFile file;
-    ASSERT_FALSE(file.create(target(), NewFile::Mode::New));
-    ASSERT_FALSE(file.stream().write_all("part"));
-    file.discard();
-    EXPECT_TRUE(names().empty());
-  }
-  {
-    NewFile file;
-    ASSERT_FALSE(file.create(target(), NewFile::Mode::New));
-    EXPECT_EQ(names().size(), 1u);
-  }
-  EXPECT_TRUE(names().empty());
-}
 
 mode_t mode_of(const std::string& path) {
   struct stat status;
@@ -81,7 +27,7 @@ mode_t mode_of(const std::string& path) {
   return status.st_mode & 07777;
 }
 
-TEST_F(NewFileTest, TakesTheUsualModeOrKeepsTheTargets) {
+TEST_F(PosixNewFile, TakesTheUsualModeOrKeepsTheTargets) {
   const mode_t mask = ::umask(022);
   std::ofstream(target()) << "old";
   ::chmod(target().c_str(), 0640);
@@ -96,22 +42,22 @@ TEST_F(NewFileTest, TakesTheUsualModeOrKeepsTheTargets) {
   ::umask(mask);
 }
 
-TEST_F(NewFileTest, ReplacesASymbolicLinkRatherThanFollowingIt) {
-  const std::string elsewhere = (directory_ / "elsewhere").string();
+TEST_F(PosixNewFile, ReplacesASymbolicLinkRatherThanFollowingIt) {
+  const std::string elsewhere = directory_.path("elsewhere");
   std::ofstream(elsewhere) << "keep";
-  fs::create_symlink(elsewhere, target());
+  std::filesystem::create_symlink(elsewhere, target());
   NewFile file;
   ASSERT_FALSE(file.create(target(), NewFile::Mode::New));
   ASSERT_FALSE(file.stream().write_all("new"));
   ASSERT_FALSE(file.commit());
-  EXPECT_FALSE(fs::is_symlink(target()));
-  EXPECT_EQ(contents(target()), "new");
-  EXPECT_EQ(contents(elsewhere), "keep");
+  EXPECT_FALSE(std::filesystem::is_symlink(target()));
+  EXPECT_EQ(ScratchDirectory::contents(target()), "new");
+  EXPECT_EQ(ScratchDirectory::contents(elsewhere), "keep");
 }
 
-TEST_F(NewFileTest, CannotBeMadeInADirectoryThatIsMissing) {
+TEST_F(PosixNewFile, CannotBeMadeInADirectoryThatIsMissing) {
   NewFile file;
-  const Outcome error = file.create((directory_ / "missing" / "out.pdf").string(), NewFile::Mode::New);
+  const Outcome error = file.create((directory_.path() / "missing" / "out.pdf").string(), NewFile::Mode::New);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->text, "No such file or directory");
 }

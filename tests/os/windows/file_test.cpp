@@ -2,36 +2,21 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "os/scratch_directory.h"
+
 namespace windload::os {
 namespace {
 
-namespace fs = std::filesystem;
-
 class PrinterFile : public testing::Test {
  protected:
-  void SetUp() override {
-    directory_ = fs::temp_directory_path() / ("windload-file-" + std::to_string(GetCurrentProcessId()));
-    fs::create_directories(directory_);
-  }
-  void TearDown() override { fs::remove_all(directory_); }
+  std::string path(const char* name) const { return directory_.path(name); }
 
-  std::string path(const char* name) const { return (directory_ / name).string(); }
-
-  static std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  fs::path directory_;
+  ScratchDirectory directory_;
 };
 
 // Appended to, so that another program's bytes between two jobs stay where
@@ -47,7 +32,7 @@ TEST_F(PrinterFile, IsAppendedToJobAfterJob) {
     ASSERT_FALSE(file.stream().write_all("!"));
     EXPECT_FALSE(finish_printer_file(file));
   }
-  EXPECT_EQ(contents(printed), "earlier\r\nfirst\r\n[between]!second\r\n[between]!");
+  EXPECT_EQ(ScratchDirectory::contents(printed), "earlier\r\nfirst\r\n[between]!second\r\n[between]!");
 }
 
 TEST_F(PrinterFile, APipeOrTheNullDeviceNeedsNoFlush) {
@@ -66,7 +51,7 @@ TEST_F(PrinterFile, ANameWithAMissingDirectoryOrOfADirectoryIsRefused) {
   const Outcome missing = open_printer_file(path("missing") + "\\out.txt", file);
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->code, static_cast<int>(ERROR_PATH_NOT_FOUND));
-  EXPECT_TRUE(check_readable_file(directory_.string()));
+  EXPECT_TRUE(check_readable_file(directory_.path().string()));
   EXPECT_FALSE(file.is_open());
 }
 
