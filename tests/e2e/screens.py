@@ -51,8 +51,12 @@ PRINT_QUESTION_AFTER_PROMPT = sj(
 INPUT_ERROR = sj("\r\n 入力エラーです。")
 INPUT_ERROR_AFTER_PROMPT = sj("  入力エラーです。")
 
-MAIN_MENU_AFTER_PROMPT = sj(
-    "0 ***************************"
+# The menus: each one's records from the text of the first on, as every
+# screen of it shares them. The first record's carriage control puts out "0"
+# after a prompt on a pipe and a line end at a line start.
+MAIN_PROMPT = sj("\r\n 番号(1 ･･･ 3)を選択して下さい。")
+MAIN_MENU = sj(
+    " ***************************"
     "\r\n *    計算選択メニュ－     *"
     "\r\n ***************************"
     "\r\n *  1 ･･･ 風圧力の計算     *"
@@ -60,12 +64,11 @@ MAIN_MENU_AFTER_PROMPT = sj(
     "\r\n *  3 ･･･ 勾配係数計算     *"
     "\r\n ***************************"
     "\r\n"
-    "\r\n 番号(1 ･･･ 3)を選択して下さい。"
-)
-MAIN_PROMPT = sj("\r\n 番号(1 ･･･ 3)を選択して下さい。")
+) + MAIN_PROMPT
 
-SUBMENU_AFTER_PROMPT = sj(
-    "0 ***************************"
+SUBMENU_PROMPT = sj("\r\n 番号(1 -- 3)を選択して下さい。")
+SUBMENU = sj(
+    " ***************************"
     "\r\n *    風圧力計算メニュー   *"
     "\r\n ***************************"
     "\r\n *  1 ･･･ C=0.2 --- 0.9    *"
@@ -73,24 +76,24 @@ SUBMENU_AFTER_PROMPT = sj(
     "\r\n *  3 ･･･ 計算メニュー     *"
     "\r\n ***************************"
     "\r\n"
-    "\r\n 番号(1 -- 3)を選択して下さい。"
-)
-SUBMENU_PROMPT = sj("\r\n 番号(1 -- 3)を選択して下さい。")
+) + SUBMENU_PROMPT
 
-# A dialogue's last prompt answered: the driver clears and asks to go on.
-CLOSING_SCREEN_AFTER_PROMPT = sj(
-    " \x1b[2J"
-    "\r\n"
-    "\r\n **************************"
+CLOSING_PROMPT = sj("\r\n 番号(1 ･･ 2)を選択してください。")
+CLOSING_MENU = sj(
+    " **************************"
     "\r\n *  再 計 算 メ ニ ュ ー  *"
     "\r\n **************************"
     "\r\n *  1 ･･･ メインメニュー  *"
     "\r\n *  2 ･･･ 終　　了        *"
     "\r\n **************************"
     "\r\n"
-    "\r\n 番号(1 ･･ 2)を選択してください。"
-)
-CLOSING_PROMPT = sj("\r\n 番号(1 ･･ 2)を選択してください。")
+) + CLOSING_PROMPT
+
+MAIN_MENU_AFTER_PROMPT = b"0" + MAIN_MENU
+SUBMENU_AFTER_PROMPT = b"0" + SUBMENU
+# A dialogue's last prompt answered: the driver clears, leaves a line empty
+# and asks to go on.
+CLOSING_SCREEN_AFTER_PROMPT = CLEAR_AFTER_PROMPT + b"\r\n\r\n" + CLOSING_MENU
 
 # The printer's preparation after a prompt: the empty plain line, the paper
 # message and the pause, which ends the paper message's line before its own.

@@ -36,31 +36,9 @@ LETTERS_REPORT = b"\r\nrun-time error F6103: READ(CON)\r\n- invalid characters i
 RUN_ENDS = b"\r\n"
 
 
-def on_the_screen(angle_field, coefficient_field):
-    """A result on the screen straight after the seconds prompt, and the
-    re-calculation menu after its empty record."""
-    return (
-        sj("0      **** 計算結果 ****"
-           "\r\n"
-           "\r\n  角度（度）:") + angle_field + sj("   勾配係数:") + coefficient_field
-        + sj("\r\n"
-             "\r\n"
-             "\r\n ************************"
-             "\r\n *  再 計 算 メニュー   *"
-             "\r\n ************************"
-             "\r\n *  1 ･･･ 再計算する    *"
-             "\r\n *  2 ･･･ つぎの計算    *"
-             "\r\n *  3 ･･･ 終\u3000了\u3000\u3000\u3000  *"
-             "\r\n ************************"
-             "\r\n"
-             "\r\n 番号(1 ･･･ 3)を選択してください。")
-    )
-
-
-# A result on the printer, as the console shows it: the re-calculation menu
-# straight after the seconds prompt.
-ON_THE_PRINTER = sj(
-    "0 ************************"
+# The re-calculation menu from the text of its first record on.
+RECALCULATION_MENU = sj(
+    " ************************"
     "\r\n *  再 計 算 メニュー   *"
     "\r\n ************************"
     "\r\n *  1 ･･･ 再計算する    *"
@@ -70,6 +48,22 @@ ON_THE_PRINTER = sj(
     "\r\n"
     "\r\n 番号(1 ･･･ 3)を選択してください。"
 )
+
+
+def on_the_screen(angle_field, coefficient_field):
+    """A result on the screen straight after the seconds prompt, and the
+    re-calculation menu after its empty record."""
+    return (
+        sj("0      **** 計算結果 ****"
+           "\r\n"
+           "\r\n  角度（度）:") + angle_field + sj("   勾配係数:") + coefficient_field
+        + b"\r\n\r\n\r\n" + RECALCULATION_MENU
+    )
+
+
+# A result on the printer, as the console shows it: the re-calculation menu
+# straight after the seconds prompt.
+ON_THE_PRINTER = b"0" + RECALCULATION_MENU
 
 
 def run_dialogue(answers, printer=False, closing="2\n"):

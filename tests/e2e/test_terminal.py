@@ -14,7 +14,17 @@ import tempfile
 import time
 import unittest
 
-from screens import BANNER_AFTER_CLEAR, CLOSING_PROMPT, INPUT_ERROR, MAIN_PROMPT, PRINT_QUESTION, SUBMENU_PROMPT
+from screens import (
+    BANNER_AFTER_CLEAR,
+    CLOSING_MENU,
+    CLOSING_PROMPT,
+    INPUT_ERROR,
+    MAIN_MENU,
+    MAIN_PROMPT,
+    PRINT_QUESTION,
+    SUBMENU,
+    SUBMENU_PROMPT,
+)
 from windload_run import BINARY, Terminal, linux_only, sj
 
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
@@ -23,39 +33,9 @@ END_OF_INPUT = None  # Ctrl-D typed in place of a line
 PRINT_PROMPT = sj("\r\n（1 ･･ 印字する 2 ･･ 印字しない）:")
 
 # The screens after an answer that was read: its echo has ended the line.
-MAIN_MENU_AT_LINE_START = sj(
-    "\r\n ***************************"
-    "\r\n *    計算選択メニュ－     *"
-    "\r\n ***************************"
-    "\r\n *  1 ･･･ 風圧力の計算     *"
-    "\r\n *  2 ･･･ 風力係数計算     *"
-    "\r\n *  3 ･･･ 勾配係数計算     *"
-    "\r\n ***************************"
-    "\r\n"
-    "\r\n 番号(1 ･･･ 3)を選択して下さい。"
-)
-SUBMENU_AT_LINE_START = sj(
-    "\r\n ***************************"
-    "\r\n *    風圧力計算メニュー   *"
-    "\r\n ***************************"
-    "\r\n *  1 ･･･ C=0.2 --- 0.9    *"
-    "\r\n *  2 ･･･ C=1.1 --- 1.6    *"
-    "\r\n *  3 ･･･ 計算メニュー     *"
-    "\r\n ***************************"
-    "\r\n"
-    "\r\n 番号(1 -- 3)を選択して下さい。"
-)
-CLOSING_SCREEN_AT_LINE_START = TERMINAL_CLEAR + sj(
-    "\r\n"
-    "\r\n **************************"
-    "\r\n *  再 計 算 メ ニ ュ ー  *"
-    "\r\n **************************"
-    "\r\n *  1 ･･･ メインメニュー  *"
-    "\r\n *  2 ･･･ 終　　了        *"
-    "\r\n **************************"
-    "\r\n"
-    "\r\n 番号(1 ･･ 2)を選択してください。"
-)
+MAIN_MENU_AT_LINE_START = b"\r\n" + MAIN_MENU
+SUBMENU_AT_LINE_START = b"\r\n" + SUBMENU
+CLOSING_SCREEN_AT_LINE_START = TERMINAL_CLEAR + b"\r\n\r\n" + CLOSING_MENU
 INPUT_ERROR_AT_LINE_START = sj(" 入力エラーです。")
 
 # From the main-menu prompt: entry 1, left at once, and the stop, each answer

@@ -30,6 +30,7 @@ from screens import (
     INPUT_ERROR_AFTER_PROMPT,
     PAUSE_MESSAGE,
     STOP_AFTER_PROMPT,
+    SUBMENU,
     SUBMENU_AFTER_PROMPT,
     SUBMENU_PROMPT,
     TO_MAIN_PROMPT,
@@ -43,19 +44,7 @@ SUBMENU_PROMPT_AFTER_PROMPT = sj("  番号(1 -- 3)を選択して下さい。")
 
 # The pause after a screen table, at the line start that the close left, and
 # the submenu after it.
-PAUSE_AND_SUBMENU_AFTER_TABLE = sj(
-    "Pause - Please enter a blank line (to continue) or a DOS command."
-    "\r\n"
-    "\r\n ***************************"
-    "\r\n *    風圧力計算メニュー   *"
-    "\r\n ***************************"
-    "\r\n *  1 ･･･ C=0.2 --- 0.9    *"
-    "\r\n *  2 ･･･ C=1.1 --- 1.6    *"
-    "\r\n *  3 ･･･ 計算メニュー     *"
-    "\r\n ***************************"
-    "\r\n"
-    "\r\n 番号(1 -- 3)を選択して下さい。"
-)
+PAUSE_AND_SUBMENU_AFTER_TABLE = PAUSE_MESSAGE + b"\r\n\r\n" + SUBMENU
 # The High table's printer preparation: the paper message after the prompt.
 PAPER_AND_PAUSE_AFTER_PROMPT = sj(
     "  用紙をセットして下さい："
@@ -63,39 +52,10 @@ PAPER_AND_PAUSE_AFTER_PROMPT = sj(
     "\r\n"
 )
 # The submenu after the printer preparation, whose line the pause left open.
-SUBMENU_ON_OPEN_LINE = sj(
-    "\r\n"
-    "\r\n ***************************"
-    "\r\n *    風圧力計算メニュー   *"
-    "\r\n ***************************"
-    "\r\n *  1 ･･･ C=0.2 --- 0.9    *"
-    "\r\n *  2 ･･･ C=1.1 --- 1.6    *"
-    "\r\n *  3 ･･･ 計算メニュー     *"
-    "\r\n ***************************"
-    "\r\n"
-    "\r\n 番号(1 -- 3)を選択して下さい。"
-)
+SUBMENU_ON_OPEN_LINE = b"\r\n\r\n" + SUBMENU
 
-# A header on an open line: after the screen clear and after a form feed.
-HEADERS = {
-    "low": sj(
-        "\r\n"
-        "\r\n               *** 建 築 物 の 風 圧 力 計 算 表 ***"
-        "\r\n                   windload: wind loads on buildings               Unit:Kg/m2"
-        "\r\n"
-        "\r\n  H(m)   C=1.0  C=0.2  C=0.3  C=0.4  C=0.5  C=0.6  C=.65  C=0.7  C=0.8  C=0.9"
-        "\r\n"
-    ),
-    "high": sj(
-        "\r\n"
-        "\r\n       *** 建 築 物 の 風 圧 力 計 算 表 ***"
-        "\r\n           windload - wind loads on buildings  Unit:Kg/m2"
-        "\r\n"
-        "\r\n  H(m)   C=1.0  C=1.1  C=1.2  C=1.3  C=1.4  C=1.5  C=1.6"
-        "\r\n"
-    ),
-}
-# The first header of a print job, which starts at a line start.
+# The table's header records as a print job's first header has them, at a
+# line start.
 JOB_HEADERS = {
     "low": sj(
         "\r\n               *** 建 築 物 の 風 圧 力 計 算 表 ***"
@@ -112,6 +72,9 @@ JOB_HEADERS = {
         "\r\n"
     ),
 }
+# A header on an open line, after the screen clear or a form feed, ends that
+# line first.
+HEADERS = {set_name: b"\r\n" + header for set_name, header in JOB_HEADERS.items()}
 
 # Whole short tables on the screen, from the clear after the height prompt to
 # the close, which ends the line of the closing form feed.
