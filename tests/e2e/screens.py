@@ -2,9 +2,10 @@
 expect, written out as the bytes the program writes on a console that is a
 file or a pipe.
 
-Each screen is written whole where it stands in a run, from the bytes that its
-first record's carriage control puts out there to the last byte of its last
-record, and its name says where it stands: *_AFTER_PROMPT straight after a
+Each screen is the bytes it puts out where it stands in a run, from the bytes
+that its first record's carriage control puts out there to the last byte of
+its last record; a menu, which stands in several places, is written once from
+the text of its first record on. A screen's name says where it stands: *_AFTER_PROMPT straight after a
 prompt, on the prompt's line (on a pipe the answer does not end that line, so
 the first record comes out as text, its carriage-control byte included);
 *_AFTER_CLEAR after the screen clear; the others on a line left open by the
