@@ -35,6 +35,12 @@ class Cp932Codec {
   // afresh.
   Progress convert(std::string_view text, std::string& out);
 
+  // Appends all of `text` to `out`, as a screen shows what it cannot draw: a
+  // character that `charset` lacks, or a byte that does not decode, as
+  // `cell` (a "?" in `charset`) once for each cell it takes, so that the
+  // columns stay where they are.
+  void convert_for_screen(std::string_view text, std::string_view cell, std::string& out);
+
  private:
   std::intptr_t converter_ = -1;
 };

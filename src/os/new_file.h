@@ -35,7 +35,6 @@ class NewFile {
  private:
   std::string target_;
   std::string path_;
-  Mode mode_ = Mode::New;
   File file_;
 };
 

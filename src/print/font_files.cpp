@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "print/failure.h"
+#include "text/ascii.h"
 
 namespace windload::print {
 
@@ -61,6 +62,10 @@ FontFiles find_font_files(std::string_view font_setting) {
   }
   if (!main) throw Failure(std::string(kMissingFont));
   return {*main, config ? match_family(config.get(), "DejaVu Sans Mono") : std::nullopt};
+}
+
+std::string font_name(const FontFile& file) {
+  return (file.from_setting ? "WINDLOAD_FONT " : "") + printable(file.path);
 }
 
 }  // namespace windload::print

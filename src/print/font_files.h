@@ -14,6 +14,9 @@ struct FontFile {
   bool from_setting;  // named by WINDLOAD_FONT rather than found
 };
 
+// The file as messages name it: "WINDLOAD_FONT PATH" when the setting named it.
+std::string font_name(const FontFile& file);
+
 struct FontFiles {
   FontFile main;
   std::optional<FontFile> replacement;  // DejaVu Sans Mono, when installed

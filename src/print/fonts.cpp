@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "print/failure.h"
-#include "text/ascii.h"
 #include "text/cp932_text.h"
 
 namespace windload::print {
@@ -19,7 +18,7 @@ std::string code_point_name(char32_t code) {
 // A font found by name may still lack the Japanese glyphs: its boxes would
 // stand where the text should be.
 void check_glyphs(const Typeface& face, const FontFile& file) {
-  const std::string font = (file.from_setting ? "WINDLOAD_FONT " : "") + printable(file.path);
+  const std::string font = font_name(file);
   std::size_t missing = 0;
   char32_t first_missing = 0;
   for (const Cp932Character& character : kCp932Characters) {

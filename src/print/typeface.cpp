@@ -9,7 +9,6 @@
 
 #include "os/file.h"
 #include "print/failure.h"
-#include "text/ascii.h"
 
 namespace windload::print {
 
@@ -27,7 +26,7 @@ const char* freetype_error_text(FT_Error error) {
 }
 
 [[noreturn]] void fail(const FontFile& file, const std::string& what) {
-  throw Failure((file.from_setting ? "WINDLOAD_FONT " : "") + printable(file.path) + ": " + what);
+  throw Failure(font_name(file) + ": " + what);
 }
 
 // FreeType says only "cannot open resource" for a file it cannot read:

@@ -6,8 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <optional>
-
+#include "os/posix/descriptor.h"
 #include "os/posix/errors.h"
 #include "os/posix/signals.h"
 
@@ -55,7 +54,7 @@ class SpawnSetting {
 
  private:
   void redirect(const Stream* from, int to) {
-    if (from) posix_spawn_file_actions_adddup2(&actions_, static_cast<int>(from->native()), to);
+    if (from) posix_spawn_file_actions_adddup2(&actions_, posix::fd_of(*from), to);
   }
 
   posix_spawnattr_t attributes_;
@@ -134,7 +133,7 @@ void run_command_line(const std::string& line) {
   const char* const comspec = ::getenv("COMSPEC");
   if (comspec && *comspec && ran({comspec, false, {comspec, "/c", line}})) return;
   if (ran({"command.com", true, {"command.com", "/c", line}})) return;
-  ran({"/bin/sh", false, {"sh", "-c", line}});
+  ran(shell_command(line));
 }
 
 }  // namespace windload::os

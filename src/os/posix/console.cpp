@@ -12,10 +12,10 @@
 #include <string>
 
 #include "os/cp932_codec.h"
+#include "os/posix/descriptor.h"
 #include "os/posix/errors.h"
 #include "os/posix/console.h"
 #include "text/ascii.h"
-#include "text/cp932_bytes.h"
 
 namespace windload::os {
 
@@ -34,7 +34,7 @@ class StreamReader : public ByteInput {
 
   ReadResult read_some(char* bytes, std::size_t size) override {
     ReadResult read = input_.read_some(bytes, size);
-    if (read.at_end() && terminal_ && hung_up(static_cast<int>(input_.native()))) {
+    if (read.at_end() && terminal_ && hung_up(posix::fd_of(input_))) {
       read.error = posix::error_from_errno(EIO);
     }
     return read;
@@ -80,25 +80,11 @@ class TerminalScreen : public Screen {
   Outcome show(std::string_view cp932) override {
     if (!converting_) return terminal_.write_all(cp932);
     std::string text;
-    convert(cp932, text);
+    codec_.convert_for_screen(cp932, "?", text);
     return terminal_.write_all(text);
   }
 
  private:
-  // A character that the terminal's character set lacks, or a byte that does
-  // not decode, shows as one "?" for each cell it takes, as a screen shows
-  // what it cannot draw: the columns stay where they are.
-  void convert(std::string_view cp932, std::string& out) {
-    while (!cp932.empty()) {
-      const Cp932Codec::Progress progress = codec_.convert(cp932, out);
-      cp932.remove_prefix(progress.converted);
-      if (progress.stop == Cp932Codec::Stop::End) return;
-      const std::size_t cells = cp932_character_bytes(cp932);
-      out.append(cells, '?');
-      cp932.remove_prefix(cells);
-    }
-  }
-
   Stream terminal_;
   Cp932Codec codec_;
   bool converting_ = false;

@@ -7,13 +7,12 @@
 
 #include <utility>
 
+#include "os/posix/descriptor.h"
 #include "os/posix/errors.h"
 
 namespace windload::os {
 
 namespace {
-
-int fd_of(const Stream& stream) { return static_cast<int>(stream.native()); }
 
 Outcome opened(int fd, File& file) {
   if (fd < 0) return posix::last_error();
@@ -24,21 +23,21 @@ Outcome opened(int fd, File& file) {
 }  // namespace
 
 File::~File() {
-  if (is_open()) ::close(fd_of(stream_));
+  if (is_open()) ::close(posix::fd_of(stream_));
 }
 
 File::File(File&& other) noexcept : stream_(std::exchange(other.stream_, Stream())) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    if (is_open()) ::close(fd_of(stream_));
+    if (is_open()) ::close(posix::fd_of(stream_));
     stream_ = std::exchange(other.stream_, Stream());
   }
   return *this;
 }
 
 Outcome File::close() {
-  const int fd = fd_of(std::exchange(stream_, Stream()));
+  const int fd = posix::fd_of(std::exchange(stream_, Stream()));
   if (::close(fd) != 0) return posix::last_error();
   return {};
 }
@@ -61,7 +60,7 @@ Outcome check_readable_file(const std::string& path) {
   File file;
   if (Outcome error = open_for_reading(path, file)) return error;
   struct stat status;
-  if (::fstat(fd_of(file.stream()), &status) == 0 && S_ISDIR(status.st_mode)) return posix::error_from_errno(EISDIR);
+  if (::fstat(posix::fd_of(file.stream()), &status) == 0 && S_ISDIR(status.st_mode)) return posix::error_from_errno(EISDIR);
   return {};
 }
 
@@ -69,7 +68,7 @@ Outcome open_printer_file(const std::string& path, File& file) {
   if (Outcome error = opened(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666), file)) {
     return error;
   }
-  if (::fcntl(fd_of(file.stream()), F_SETFL, O_APPEND) != 0) {
+  if (::fcntl(posix::fd_of(file.stream()), F_SETFL, O_APPEND) != 0) {
     Outcome error = posix::last_error();
     file = File();
     return error;
@@ -79,7 +78,7 @@ Outcome open_printer_file(const std::string& path, File& file) {
 
 Outcome finish_printer_file(File& file) {
   Outcome error;
-  if (::fsync(fd_of(file.stream())) != 0 && errno != EINVAL && errno != ENOTSUP) error = posix::last_error();
+  if (::fsync(posix::fd_of(file.stream())) != 0 && errno != EINVAL && errno != ENOTSUP) error = posix::last_error();
   Outcome closed = file.close();
   return error ? error : closed;
 }

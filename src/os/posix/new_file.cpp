@@ -1,11 +1,11 @@
 #include "os/new_file.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "os/posix/descriptor.h"
 #include "os/posix/errors.h"
 #include "os/posix/signals.h"
 #include "os/program.h"
@@ -45,7 +45,7 @@ Outcome NewFile::create(const std::string& target, Mode mode) {
   }
   target_ = target;
   path_ = std::move(path);
-  if (::fchmod(static_cast<int>(file_.stream().native()), mode_for(target, mode)) != 0) {
+  if (::fchmod(posix::fd_of(file_.stream()), mode_for(target, mode)) != 0) {
     const SystemError error = posix::last_error();
     discard();
     return error;
@@ -55,7 +55,7 @@ Outcome NewFile::create(const std::string& target, Mode mode) {
 
 Outcome NewFile::commit() {
   Outcome error;
-  if (::fsync(static_cast<int>(file_.stream().native())) != 0) error = posix::last_error();
+  if (::fsync(posix::fd_of(file_.stream())) != 0) error = posix::last_error();
   const Outcome closed = file_.close();
   if (!error) error = closed;
   if (!error) {

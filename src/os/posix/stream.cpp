@@ -3,19 +3,14 @@
 #include <errno.h>
 #include <unistd.h>
 
+#include "os/posix/descriptor.h"
 #include "os/posix/errors.h"
 
 namespace windload::os {
 
-namespace {
-
-int fd_of(const Stream& stream) { return static_cast<int>(stream.native()); }
-
-}  // namespace
-
 Outcome Stream::write_all(std::string_view bytes) const {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_of(*this), bytes.data(), bytes.size());
+    const ssize_t n = ::write(posix::fd_of(*this), bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return posix::last_error();
@@ -28,7 +23,7 @@ Outcome Stream::write_all(std::string_view bytes) const {
 ReadResult Stream::read_some(char* bytes, std::size_t size) const {
   ssize_t n;
   do {
-    n = ::read(fd_of(*this), bytes, size);
+    n = ::read(posix::fd_of(*this), bytes, size);
   } while (n < 0 && errno == EINTR);
   if (n < 0) return {.count = 0, .error = posix::last_error()};
   return {.count = static_cast<std::size_t>(n), .error = {}};
@@ -38,6 +33,6 @@ Stream standard_input() { return Stream(STDIN_FILENO); }
 Stream standard_output() { return Stream(STDOUT_FILENO); }
 Stream standard_error() { return Stream(STDERR_FILENO); }
 
-bool is_terminal(const Stream& stream) { return ::isatty(fd_of(stream)) == 1; }
+bool is_terminal(const Stream& stream) { return ::isatty(posix::fd_of(stream)) == 1; }
 
 }  // namespace windload::os

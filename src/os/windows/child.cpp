@@ -8,6 +8,7 @@
 
 #include "os/program.h"
 #include "os/windows/errors.h"
+#include "os/windows/handle.h"
 #include "os/windows/signals.h"
 #include "os/windows/wide_text.h"
 
@@ -15,17 +16,15 @@ namespace windload::os {
 
 namespace {
 
-HANDLE handle_of(const Stream& stream) { return reinterpret_cast<HANDLE>(stream.native()); }
-
 // A child inherits no handle of the program but its three standard streams:
 // inheritable copies, made for the start and closed after it, and named in
 // the start's list of the handles to inherit.
 class StandardHandles {
  public:
   explicit StandardHandles(const ChildStreams& streams) {
-    copy(0, streams.input ? handle_of(*streams.input) : GetStdHandle(STD_INPUT_HANDLE));
-    copy(1, streams.output ? handle_of(*streams.output) : GetStdHandle(STD_OUTPUT_HANDLE));
-    copy(2, streams.error ? handle_of(*streams.error) : GetStdHandle(STD_ERROR_HANDLE));
+    copy(0, streams.input ? windows::handle_of(*streams.input) : GetStdHandle(STD_INPUT_HANDLE));
+    copy(1, streams.output ? windows::handle_of(*streams.output) : GetStdHandle(STD_OUTPUT_HANDLE));
+    copy(2, streams.error ? windows::handle_of(*streams.error) : GetStdHandle(STD_ERROR_HANDLE));
   }
   ~StandardHandles() {
     for (const HANDLE handle : copies_) {

@@ -9,14 +9,12 @@
 #include "os/cp932_codec.h"
 #include "os/windows/console.h"
 #include "os/windows/errors.h"
+#include "os/windows/handle.h"
 #include "os/windows/wide_text.h"
-#include "text/cp932_bytes.h"
 
 namespace windload::os {
 
 namespace {
-
-HANDLE handle_of(const Stream& stream) { return reinterpret_cast<HANDLE>(stream.native()); }
 
 // A console mode set for the run, and the one it replaced put back after it.
 class ConsoleMode {
@@ -152,10 +150,10 @@ StandardStreamKinds take_standard_streams() {
 
 std::unique_ptr<ByteInput> standard_input_reader(bool terminal) {
   if (!terminal) return std::make_unique<StreamReader>(standard_input());
-  return windows::console_reader_for(std::make_unique<ConsoleInput>(handle_of(standard_input())));
+  return windows::console_reader_for(std::make_unique<ConsoleInput>(windows::handle_of(standard_input())));
 }
 
-std::unique_ptr<Screen> terminal_screen() { return std::make_unique<ConsoleScreen>(handle_of(standard_output())); }
+std::unique_ptr<Screen> terminal_screen() { return std::make_unique<ConsoleScreen>(windows::handle_of(standard_output())); }
 
 // The names in a message are UTF-8: console text on a console, code page 932
 // on a file or pipe, "?" for what it lacks.
@@ -163,7 +161,7 @@ void write_message(std::string_view text) {
   const Stream error = standard_error();
   const std::wstring wide = windows::wide(text);
   if (is_terminal(error)) {
-    write_console(handle_of(error), wide);
+    write_console(windows::handle_of(error), wide);
   } else {
     error.write_all(windows::cp932(wide));
   }
@@ -179,14 +177,7 @@ std::wstring screen_text(std::string_view cp932) {
   Cp932Codec codec;
   codec.open("UTF-16LE");
   std::string units;
-  while (!cp932.empty()) {
-    const Cp932Codec::Progress progress = codec.convert(cp932, units);
-    cp932.remove_prefix(progress.converted);
-    if (progress.stop == Cp932Codec::Stop::End) break;
-    const std::size_t cells = cp932_character_bytes(cp932);
-    for (std::size_t i = 0; i < cells; ++i) units.append("?\0", 2);
-    cp932.remove_prefix(cells);
-  }
+  codec.convert_for_screen(cp932, std::string_view("?\0", 2), units);
   std::wstring text(units.size() / sizeof(wchar_t), L'\0');
   std::memcpy(text.data(), units.data(), units.size());
   return text;

@@ -5,15 +5,12 @@
 #include <utility>
 
 #include "os/windows/errors.h"
+#include "os/windows/handle.h"
 #include "os/windows/wide_text.h"
 
 namespace windload::os {
 
 namespace {
-
-HANDLE handle_of(const Stream& stream) { return reinterpret_cast<HANDLE>(stream.native()); }
-
-Stream stream_of(HANDLE handle) { return Stream(reinterpret_cast<Stream::Native>(handle)); }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -23,30 +20,30 @@ Outcome opened(const std::string& path, DWORD access, DWORD disposition, File& f
   const HANDLE handle =
       CreateFileW(windows::wide(path).c_str(), access, kShareAll, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return windows::last_error();
-  file = File(stream_of(handle));
+  file = File(windows::stream_of(handle));
   return {};
 }
 
-bool is_disk_file(const File& file) { return GetFileType(handle_of(file.stream())) == FILE_TYPE_DISK; }
+bool is_disk_file(const File& file) { return GetFileType(windows::handle_of(file.stream())) == FILE_TYPE_DISK; }
 
 }  // namespace
 
 File::~File() {
-  if (is_open()) CloseHandle(handle_of(stream_));
+  if (is_open()) CloseHandle(windows::handle_of(stream_));
 }
 
 File::File(File&& other) noexcept : stream_(std::exchange(other.stream_, Stream())) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    if (is_open()) CloseHandle(handle_of(stream_));
+    if (is_open()) CloseHandle(windows::handle_of(stream_));
     stream_ = std::exchange(other.stream_, Stream());
   }
   return *this;
 }
 
 Outcome File::close() {
-  const HANDLE handle = handle_of(std::exchange(stream_, Stream()));
+  const HANDLE handle = windows::handle_of(std::exchange(stream_, Stream()));
   if (!CloseHandle(handle)) return windows::last_error();
   return {};
 }
@@ -55,8 +52,8 @@ Outcome make_pipe(Pipe& pipe) {
   HANDLE read_end = nullptr;
   HANDLE write_end = nullptr;
   if (!CreatePipe(&read_end, &write_end, nullptr, 0)) return windows::last_error();
-  pipe.read_end = File(stream_of(read_end));
-  pipe.write_end = File(stream_of(write_end));
+  pipe.read_end = File(windows::stream_of(read_end));
+  pipe.write_end = File(windows::stream_of(write_end));
   return {};
 }
 
@@ -89,7 +86,7 @@ Outcome open_printer_file(const std::string& path, File& file) {
 // which is no failure.
 Outcome finish_printer_file(File& file) {
   Outcome error;
-  if (is_disk_file(file) && !FlushFileBuffers(handle_of(file.stream()))) error = windows::last_error();
+  if (is_disk_file(file) && !FlushFileBuffers(windows::handle_of(file.stream()))) error = windows::last_error();
   Outcome closed = file.close();
   return error ? error : closed;
 }

@@ -6,6 +6,7 @@
 
 #include "os/program.h"
 #include "os/windows/errors.h"
+#include "os/windows/handle.h"
 #include "os/windows/signals.h"
 #include "os/windows/wide_text.h"
 
@@ -44,7 +45,7 @@ Outcome NewFile::create(const std::string& target, Mode) {
       return windows::last_error();
     }
     windows::watch_file(wide_path);
-    file_ = File(Stream(reinterpret_cast<Stream::Native>(handle)));
+    file_ = File(windows::stream_of(handle));
     target_ = target;
     path_ = std::move(path);
     return {};
@@ -54,7 +55,7 @@ Outcome NewFile::create(const std::string& target, Mode) {
 
 Outcome NewFile::commit() {
   Outcome error;
-  if (!FlushFileBuffers(reinterpret_cast<HANDLE>(file_.stream().native()))) error = windows::last_error();
+  if (!FlushFileBuffers(windows::handle_of(file_.stream()))) error = windows::last_error();
   const Outcome closed = file_.close();
   if (!error) error = closed;
   if (!error) {

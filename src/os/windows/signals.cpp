@@ -24,25 +24,17 @@ CRITICAL_SECTION& section() {
   return made.value;
 }
 
-class Lock {
- public:
-  Lock() { EnterCriticalSection(&section()); }
-  ~Lock() { LeaveCriticalSection(&section()); }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
-};
-
 HANDLE watched_job = nullptr;
 std::wstring* watched_file = nullptr;
 bool pause_command_running = false;
 
 // Ctrl-C, Ctrl-Break and the closed window end the run as Ctrl-C ends a
 // Windows program, after the open print job's tree has been ended, before
-// the end of its input could submit it. The lock stays taken: no thread of
+// the end of its input could submit it. The events stay held: no thread of
 // the program changes what is cancelled from here on.
 BOOL WINAPI end_on_event(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
-  Lock lock;
+  const windows::HeldEvents held;
   if (pause_command_running && event != CTRL_CLOSE_EVENT) return TRUE;
   if (watched_job) TerminateJobObject(watched_job, windows::kEndedByCtrlC);
   if (watched_file) DeleteFileW(watched_file->c_str());
@@ -61,14 +53,14 @@ Interruptions::~Interruptions() { SetConsoleCtrlHandler(end_on_event, FALSE); }
 namespace windows {
 
 void watch_job(HANDLE job) {
-  const Lock lock;
+  const HeldEvents held;
   watched_job = job;
 }
 
 void forget_job() {
   HANDLE job = nullptr;
   {
-    const Lock lock;
+    const HeldEvents held;
     job = std::exchange(watched_job, nullptr);
   }
   if (job) CloseHandle(job);
@@ -76,14 +68,14 @@ void forget_job() {
 
 void watch_file(const std::wstring& path) {
   auto* copy = new std::wstring(path);
-  const Lock lock;
+  const HeldEvents held;
   delete std::exchange(watched_file, copy);
 }
 
 void forget_file() {
   std::wstring* before = nullptr;
   {
-    const Lock lock;
+    const HeldEvents held;
     before = std::exchange(watched_file, nullptr);
   }
   delete before;
@@ -94,12 +86,12 @@ HeldEvents::HeldEvents() { EnterCriticalSection(&section()); }
 HeldEvents::~HeldEvents() { LeaveCriticalSection(&section()); }
 
 PauseCommandEvents::PauseCommandEvents() {
-  const Lock lock;
+  const HeldEvents held;
   pause_command_running = true;
 }
 
 PauseCommandEvents::~PauseCommandEvents() {
-  const Lock lock;
+  const HeldEvents held;
   pause_command_running = false;
 }
 

@@ -5,12 +5,11 @@
 #include <algorithm>
 
 #include "os/windows/errors.h"
+#include "os/windows/handle.h"
 
 namespace windload::os {
 
 namespace {
-
-HANDLE handle_of(const Stream& stream) { return reinterpret_cast<HANDLE>(stream.native()); }
 
 // One call moves at most this many bytes: ReadFile and WriteFile count in a
 // DWORD.
@@ -18,7 +17,7 @@ constexpr std::size_t kLargestTransfer = 1 << 30;
 
 Stream standard_stream(DWORD which) {
   const HANDLE handle = GetStdHandle(which);
-  return Stream(handle == nullptr ? -1 : reinterpret_cast<Stream::Native>(handle));
+  return handle == nullptr ? Stream() : windows::stream_of(handle);
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ Outcome Stream::write_all(std::string_view bytes) const {
   while (!bytes.empty()) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer));
-    if (!WriteFile(handle_of(*this), bytes.data(), size, &written, nullptr)) return windows::last_error();
+    if (!WriteFile(windows::handle_of(*this), bytes.data(), size, &written, nullptr)) return windows::last_error();
     bytes.remove_prefix(written);
   }
   return {};
@@ -37,7 +36,7 @@ Outcome Stream::write_all(std::string_view bytes) const {
 // end of its input.
 ReadResult Stream::read_some(char* bytes, std::size_t size) const {
   DWORD count = 0;
-  if (!ReadFile(handle_of(*this), bytes, static_cast<DWORD>(std::min(size, kLargestTransfer)), &count, nullptr)) {
+  if (!ReadFile(windows::handle_of(*this), bytes, static_cast<DWORD>(std::min(size, kLargestTransfer)), &count, nullptr)) {
     const DWORD error = GetLastError();
     if (error == ERROR_BROKEN_PIPE) return {};
     return {.count = 0, .error = windows::error_from_code(error)};
@@ -53,7 +52,7 @@ Stream standard_error() { return standard_stream(STD_ERROR_HANDLE); }
 // device is a character device too, but no console.
 bool is_terminal(const Stream& stream) {
   DWORD mode = 0;
-  return GetFileType(handle_of(stream)) == FILE_TYPE_CHAR && GetConsoleMode(handle_of(stream), &mode);
+  return GetFileType(windows::handle_of(stream)) == FILE_TYPE_CHAR && GetConsoleMode(windows::handle_of(stream), &mode);
 }
 
 }  // namespace windload::os
