@@ -26,9 +26,7 @@ os::Command spooler_command(const std::string& destination) {
 LpPrintJob::LpPrintJob(std::string destination, const PdfRenderer& renderer)
     : destination_(std::move(destination)), renderer_(renderer) {
   if (const std::optional<RendererFailure> failure = renderer_.check_font()) {
-    const std::string line = cause(failure->cause_naming_the_program());
-    if (failure->start_error) throw refused_write(*failure->start_error, line);
-    throw refused(Statement::Write, line);
+    throw failure->refused_start(cause(failure->cause_naming_the_program()));
   }
   if (!os::found_on_path(kSpooler)) throw refused(Statement::Write, cause("lp is not found on PATH"));
 }

@@ -8,8 +8,7 @@ namespace windload {
 PdfPrintJob::PdfPrintJob(std::string path, std::string& run_jobs, const PdfRenderer& renderer)
     : path_(std::move(path)), run_jobs_(run_jobs), renderer_(renderer) {
   if (const std::optional<RendererFailure> failure = renderer_.check_font()) {
-    if (failure->start_error) throw refused_write(*failure->start_error, failure->cause());
-    throw refused(Statement::Write, failure->cause());
+    throw failure->refused_start(failure->cause());
   }
   if (const os::Outcome error = new_file_.create(path_, os::NewFile::Mode::New)) {
     throw refused(Statement::Write, printable(path_) + ": " + error->text);

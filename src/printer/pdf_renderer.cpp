@@ -79,6 +79,11 @@ std::string RendererFailure::cause_naming_the_program() const {
   return std::string(kPrefix) + message;
 }
 
+Refusal RendererFailure::refused_start(std::string line) const {
+  if (start_error) return refused_write(*start_error, std::move(line));
+  return refused(Statement::Write, std::move(line));
+}
+
 PdfRenderer PdfRenderer::find() {
   const std::string directory = os::program_directory();
   if (!directory.empty()) {

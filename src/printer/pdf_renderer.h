@@ -8,6 +8,7 @@
 
 #include "os/child.h"
 #include "os/stream.h"
+#include "runtime/fatal_error.h"
 
 namespace windload {
 
@@ -21,6 +22,9 @@ struct RendererFailure {
   std::string cause() const;
   // With the program named before its message.
   std::string cause_naming_the_program() const;
+  // A job's start refused with the cause line `line`: the system's error of a
+  // windload-pdf that could not be run, else the renderer's own failure.
+  Refusal refused_start(std::string line) const;
 };
 
 class PdfRenderer {

@@ -31,7 +31,7 @@ std::string InputReader::take_field(int width) {
     if (c == '\r' || c == '\n') break;
     ++position_;
     if (c == ',') break;
-    if (c != ' ' && c != '\t') field += c;
+    if (!is_blank(c)) field += c;
   }
   return field;
 }
@@ -116,14 +116,22 @@ os::ReadResult InputReader::collect() {
   return {.count = collected, .error = {}};
 }
 
-// A line too long for the buffer is rejected whole: what the terminal still
-// holds of it is read and dropped, so that the next read waits for a new line.
-void InputReader::drop_rest_of_terminal_line() {
+// What the terminal still holds of a line too long for a read is read and
+// dropped, so that the next read waits for a new line. True when that rest
+// held more than blanks before its line end.
+bool InputReader::drop_rest_of_terminal_line() {
+  bool more = false;
+  bool ended = false;
   std::array<char, kBufferBytes> rest;
   os::ReadResult read;
   do {
     read = input_.read_some(rest.data(), rest.size());
+    for (std::size_t i = 0; i < read.count && !ended; ++i) {
+      ended = ends_line(rest[i]);
+      more = more || (!ended && !is_blank(rest[i]));
+    }
   } while (read.count > 0 && rest[read.count - 1] != '\n');
+  return more;
 }
 
 // The terminal's line end (LF, and a CR before it) is dropped; Ctrl-Z is not
@@ -145,26 +153,10 @@ PauseLine InputReader::read_terminal_pause_line() {
   if (line.text.back() == '\n') {
     line.text.pop_back();
   } else if (line.text.size() == kPauseLineLimit) {
-    line.cut_short = drop_rest_of_terminal_pause_line();
+    line.cut_short = drop_rest_of_terminal_line();
   }
   if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
   return line;
-}
-
-// True when the rest held more than blanks before its line end.
-bool InputReader::drop_rest_of_terminal_pause_line() {
-  bool more = false;
-  bool ended = false;
-  std::array<char, kPauseLineLimit> rest;
-  os::ReadResult read;
-  do {
-    read = input_.read_some(rest.data(), rest.size());
-    for (std::size_t i = 0; i < read.count && !ended; ++i) {
-      ended = ends_line(rest[i]);
-      more = more || (!ended && !is_blank(rest[i]));
-    }
-  } while (read.count > 0 && rest[read.count - 1] != '\n');
-  return more;
 }
 
 }  // namespace windload

@@ -28,8 +28,6 @@ class InputReader {
  public:
   InputReader(os::ByteInput& input, bool terminal) : input_(input), terminal_(terminal) {}
 
-  bool terminal() const { return terminal_; }
-
   // The start of an answer on one terminal: what is left unread is dropped,
   // so that the read waits for a new line; and the rest of a rejected line.
   void drop_unread() { position_ = length_; }
@@ -70,8 +68,7 @@ class InputReader {
   bool fill_within_line();
   ErrorNumber read_once();
   os::ReadResult collect();
-  void drop_rest_of_terminal_line();
-  bool drop_rest_of_terminal_pause_line();
+  bool drop_rest_of_terminal_line();
   PauseLine read_terminal_pause_line();
   void count(ErrorNumber error);
 

@@ -103,6 +103,7 @@ void print_pressure_table(RunContext& run, ColumnSet column_set, Unit unit, std:
   // Planned once, walked for every row and page.
   RecordPlan row_plan(kRow);
   RecordPlan header_plan(form.header);
+  RecordPlan form_feed_plan(kFormFeedRecord);
   int group_rows = 0;
   int page_rows = 0;
   prepare_output(run, unit, form.paper_message);
@@ -115,13 +116,13 @@ void print_pressure_table(RunContext& run, ColumnSet column_set, Unit unit, std:
       group_rows = 0;
     }
     if (++page_rows == kRowsPerPage) {
-      write_records(run, unit, kFormFeedRecord);
+      write_records(run, unit, form_feed_plan, {});
       write_records(run, unit, header_plan, {});
       page_rows = 0;
     }
     row_height += 1.0f;
   }
-  write_records(run, unit, kFormFeedRecord);
+  write_records(run, unit, form_feed_plan, {});
   close_unit(run, unit);
 }
 
