@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 
 #include "pressure/usage_error.h"
+#include "text/ascii.h"
 
 namespace windload::pressure {
 
@@ -51,16 +51,10 @@ int parse_v0(std::string_view value) {
   throw UsageError("--v0 must be one of " + std::string(kV0Values) + ", not " + quoted(value));
 }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-  });
-}
-
 const TerrainCategory& parse_terrain(std::string_view value) {
   for (std::size_t k = 0; k < kTerrainCategories.size(); ++k) {
     const TerrainCategory& terrain = kTerrainCategories[k];
-    if (same_ignoring_case(value, terrain.name) || value == std::to_string(k + 1)) return terrain;
+    if (upper_case(value) == terrain.name || value == std::to_string(k + 1)) return terrain;
   }
   throw UsageError("--terrain must be " + std::string(kTerrainValues) + ", not " + quoted(value));
 }

@@ -93,11 +93,6 @@ def read_job_and_exit(status):
     return one_after_another(per_system("cat >/dev/null", f"{tool('cat')} > NUL"), f"exit {status}")
 
 
-def write_line(text, path):
-    """A command that writes the line `text` to `path`: text, then LINE_END."""
-    return per_system(f"echo {text} > {quoted(path)}", f"echo {text}> {quoted(path)}")
-
-
 def make_empty_file(path):
     return per_system(f": > {quoted(path)}", f"type NUL > {quoted(path)}")
 
