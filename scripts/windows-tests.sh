@@ -7,19 +7,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset default && cmake --build --preset default
-cmake --preset windows && cmake --build --preset windows
+cmake --preset default
+cmake --build --preset default
+cmake --preset windows
+cmake --build --preset windows
 
 # One Wine server for the build's prefix while the tests run, rather than one
-# started and stopped for each program that Wine runs; one left running by an
-# earlier run gives way to it. Its first program, whose streams go nowhere,
-# starts the prefix's background services.
-export WINEPREFIX=$PWD/build-windows/wine-prefix WINEDEBUG=-all
-wineserver=/usr/lib/wine/wineserver
-"$wineserver" --kill 2>/dev/null || true
-"$wineserver" --persistent
-trap '"$wineserver" --kill' EXIT
-build-windows/wine-run cmd.exe /c exit </dev/null >/dev/null 2>&1
+# started and stopped for each program that Wine runs.
+build-windows/wine-run --start-server
+trap 'build-windows/wine-run --stop-server' EXIT
 
 ctest --preset windows
 scripts/check-fixed-field.sh --windows --sample 4000000
