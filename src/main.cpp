@@ -1,18 +1,24 @@
 // windload: the command line, then the interactive calculator.
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "command_line/option_parser.h"
+#include "command_line/usage_error.h"
 #include "menus/program_driver.h"
 #include "os/console.h"
-#include "pressure/pressure_command.h"
 #include "os/stream.h"
 #include "os/system.h"
+#include "pressure/pressure_command.h"
 
 namespace {
 
+using windload::command_line::Form;
+
 constexpr std::string_view kUsageStart =
-    "Usage: windload [--help | --version]\n"
+    "Usage: windload [-h | --help | --version]\n"
     "       windload pressure [OPTION]... HEIGHT...\n"
     "\n"
     "An interactive console calculator for wind loads on buildings, with\n"
@@ -54,24 +60,46 @@ std::string usage() {
          std::string(windload::os::kPrinterHelp) + std::string(kUsageEnd);
 }
 
+// The program's own options, each standing alone.
+constexpr std::array<windload::command_line::Option, 3> kOptions = {{
+    {"--help", Form::action, {}},
+    {"-h", Form::action, {}},
+    {"--version", Form::action, {}},
+}};
+
 // windload pressure: its text on the standard output, or its one line on the
 // standard error.
-int pressure_command(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 2, argv + argc);
-  const windload::pressure::CommandResult result = windload::pressure::run_pressure_command(arguments, kVersion);
+int command_answer(const windload::pressure::CommandResult& result) {
   if (result.usage_error.empty()) return write_answer(result.output);
   windload::os::write_message(result.usage_error);
   return 2;
+}
+
+// --help, -h or --version alone. Throws UsageError.
+std::string_view program_action(std::span<const std::string_view> arguments) {
+  const windload::command_line::ParsedArguments parsed =
+      windload::command_line::parse_arguments(arguments, {kOptions});
+  if (!parsed.action || arguments.size() != 1) {
+    throw windload::command_line::UsageError("takes no arguments but --help (-h), --version or pressure ...");
+  }
+  return *parsed.action;
+}
+
+int program_options(std::span<const std::string_view> arguments) {
+  try {
+    return write_answer(program_action(arguments) == "--version" ? std::string(kVersion) : usage());
+  } catch (const windload::command_line::UsageError& error) {
+    windload::os::write_message("windload: " + std::string(error.what()) + "\n");
+    return 2;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 1) return windload::run_program();
-  const std::string_view argument = argv[1];
-  if (argument == "pressure") return pressure_command(argc, argv);
-  if (argc == 2 && argument == "--help") return write_answer(usage());
-  if (argc == 2 && argument == "--version") return write_answer(kVersion);
-  windload::os::write_message("windload: takes no arguments but --help, --version or pressure ...\n");
-  return 2;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const std::span<const std::string_view> rest = std::span(arguments).subspan(1);
+  if (arguments.front() == "pressure") return command_answer(windload::pressure::run_pressure_command(rest, kVersion));
+  return program_options(arguments);
 }

@@ -203,6 +203,7 @@ class CommandLine(unittest.TestCase):
         help_run = self.invoke("--help")
         self.assertEqual(help_run.returncode, 0)
         self.assertIn(b"WINDLOAD_PRINTER", help_run.stdout)
+        self.assertEqual(self.invoke("-h").stdout, help_run.stdout)
         version = self.invoke("--version")
         self.assertEqual(version.returncode, 0)
         self.assertRegex(version.stdout, rb"^windload \d+\.\d+\.\d+\n$")
@@ -219,7 +220,8 @@ class CommandLine(unittest.TestCase):
                     self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())
 
     def test_any_other_argument_is_a_one_line_message_and_exit_2(self):
-        for arguments in (["-x"], ["--help", "--version"], ["file"], [""], ["--version", "x"]):
+        for arguments in (["-x"], ["--help", "--version"], ["file"], [""], ["--version", "x"], ["--help", "x"],
+                          ["-h", "-h"], ["--he"], ["--help=x"], ["-H"]):
             with self.subTest(arguments=arguments):
                 result = self.invoke(*arguments)
                 self.assertEqual(result.returncode, 2)

@@ -370,7 +370,9 @@ class CommandLineTest(Scratch):
 
     def test_wrong_command_line(self):
         for arguments in (["--bogus"], ["-x"], ["-o"], ["-o", ""], ["-o", "a", "-o", "b"],
-                          ["--help", "file"], ["--version", "--help"], ["--check-font", "-o", "a"]):
+                          ["--help", "file"], ["--version", "--help"], ["--check-font", "-o", "a"],
+                          # Long options are written in full.
+                          ["--he"], ["--vers"], ["--check"], ["--check-font=x"]):
             with self.subTest(arguments=arguments):
                 result = run_pdf(*arguments, cwd=self.dir)
                 self.assertEqual((result.returncode, result.stdout), (2, b""))
