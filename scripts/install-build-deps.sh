@@ -5,7 +5,8 @@
 #   scripts/install-build-deps.sh ROLE...
 #
 #   build    windload: a C++ compiler, CMake and Ninja
-#   pdf      windload-pdf: build, with cairo, fontconfig, FreeType and the fonts
+#   pdf      windload-pdf: build, with cairo, fontconfig, FreeType, the fonts and
+#            the CUPS library
 #   test     every test ctest runs: pdf, with GoogleTest, Python 3, poppler-utils,
 #            qpdf, mandoc, groff, and the CUPS daemon and client (the tests
 #            start a CUPS server of their own)
@@ -28,7 +29,7 @@ usage() {
 packages_of() {
   case $1 in
     build) echo g++ cmake ninja-build ;;
-    pdf) echo "$(packages_of build) pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev" \
+    pdf) echo "$(packages_of build) pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev libcups2-dev" \
       fonts-ipafont-gothic fonts-dejavu-core ;;
     test) echo "$(packages_of pdf) python3 libgtest-dev poppler-utils qpdf mandoc groff-base cups-daemon cups-client" ;;
     package) echo "$(packages_of pdf) python3 dpkg-dev file" ;;

@@ -10,6 +10,7 @@
 #include "os/interruptions.h"
 #include "os/program.h"
 #include "os/stream.h"
+#include "print/default_destination.h"
 #include "print/document_date.h"
 #include "print/failure.h"
 #include "print/fonts.h"
@@ -27,7 +28,7 @@ constexpr std::string_view kVersionLine = "windload-pdf " WINDLOAD_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "Usage: windload-pdf [FILE...] [-o OUTPUT]\n"
-    "       windload-pdf --check-font | --help | --version\n"
+    "       windload-pdf --check-font | --default-printer | --help | --version\n"
     "\n"
     "Prints a windload printer byte stream (code page 932 text with ASA\n"
     "carriage control) as a line printer with a Japanese character set would:\n"
@@ -43,6 +44,9 @@ constexpr std::string_view kUsage =
     "  -o OUTPUT     write the document to OUTPUT\n"
     "  --check-font  show the font file and exit 0 when the font is found and\n"
     "                has every character of windload's texts, else 1 with the cause\n"
+    "  --default-printer\n"
+    "                show CUPS's default destination, the one lp without -d\n"
+    "                prints to, and exit 0; 1 when CUPS names none\n"
     "  --help        show this text\n"
     "  --version     show the version\n"
     "\n"
@@ -53,7 +57,7 @@ constexpr std::string_view kUsage =
     "Exit status: 0 on success, 1 on a failure, 2 for a wrong command line.\n";
 
 struct CommandLine {
-  enum class Action { Print, CheckFont, Help, Version } action = Action::Print;
+  enum class Action { Print, CheckFont, DefaultPrinter, Help, Version } action = Action::Print;
   std::vector<std::string> files;
   std::optional<std::string> output;
 };
@@ -74,8 +78,9 @@ struct LongOption {
   std::string_view name;
   CommandLine::Action action;
 };
-constexpr std::array<LongOption, 3> kLongOptions = {{
+constexpr std::array<LongOption, 4> kLongOptions = {{
     {"check-font", CommandLine::Action::CheckFont},
+    {"default-printer", CommandLine::Action::DefaultPrinter},
     {"help", CommandLine::Action::Help},
     {"version", CommandLine::Action::Version},
 }};
@@ -130,7 +135,7 @@ CommandLine parse(int argc, char** argv) {
     }
   }
   if (actions > 1 || (actions == 1 && (line.output || !line.files.empty()))) {
-    throw WrongCommandLine{"--check-font, --help and --version each stand alone"};
+    throw WrongCommandLine{"--check-font, --default-printer, --help and --version each stand alone"};
   }
   if (line.files.empty()) line.files.push_back("-");
   return line;
@@ -158,6 +163,7 @@ int run(const CommandLine& line) {
     case CommandLine::Action::CheckFont:
       write_standard_output(Fonts(setting("WINDLOAD_FONT")).main_file() + "\n");
       return 0;
+    case CommandLine::Action::DefaultPrinter: write_standard_output(default_destination() + "\n"); return 0;
     case CommandLine::Action::Print: print(line); return 0;
   }
   return 0;

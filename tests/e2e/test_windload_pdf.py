@@ -363,7 +363,8 @@ class CommandLineTest(Scratch):
 
     def test_wrong_command_line(self):
         for arguments in (["--bogus"], ["-x"], ["-o"], ["-o", ""], ["-o", "a", "-o", "b"],
-                          ["--help", "file"], ["--version", "--help"], ["--check-font", "-o", "a"]):
+                          ["--help", "file"], ["--version", "--help"], ["--check-font", "-o", "a"],
+                          ["--default-printer", "file"]):
             with self.subTest(arguments=arguments):
                 result = run_pdf(*arguments, cwd=self.dir)
                 self.assertEqual((result.returncode, result.stdout), (2, b""))

@@ -200,12 +200,13 @@ class Terminal:
     """windload on a pseudo-terminal: both standard streams are the terminal,
     so reads and writes share one line state. The terminal echoes what is typed;
     its output is left untranslated (no LF to CR LF), so that `output` holds
-    exactly the bytes the program wrote, with the echo among them."""
+    exactly the bytes the program wrote, with the echo among them. `binary`
+    runs another copy of the program."""
 
-    def __init__(self, env=None, cwd=None):
+    def __init__(self, env=None, cwd=None, binary=None):
         environment = program_environment(env)
         self._scratch = tempfile.TemporaryDirectory()
-        binary = BINARY
+        binary = os.path.abspath(binary or BINARY)
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             try:
