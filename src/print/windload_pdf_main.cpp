@@ -39,7 +39,7 @@ constexpr std::string_view kUsage =
     "whole, or to the standard output when that is not a terminal:\n"
     "  windload-pdf PRN.TXT -o table.pdf\n"
     "windload prints through it to NAME.pdf, or to a CUPS printer:\n"
-    "  WINDLOAD_PRINTER=lp: windload\n"
+    "  WINDLOAD_PRINTER=lp:office windload\n"
     "\n"
     "  -o OUTPUT     write the document to OUTPUT\n"
     "  --check-font  show the font file and exit 0 when the font is found and\n"
