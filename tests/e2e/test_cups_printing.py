@@ -146,6 +146,14 @@ class RefusedJobs(CupsPrintingTest):
         self.assertEqual(self.server.spooled_documents(), [])
 
 
+def read_if_there(path):
+    try:
+        with open(path, "rb") as file:
+            return file.read()
+    except FileNotFoundError:
+        return None
+
+
 def notice(reason):
     return b"windload: PRN: printing to PRN.TXT: " + reason.encode() + CR_LF
 
@@ -264,14 +272,6 @@ class UnsetSetting(CupsPrintingTest):
         self.assertEqual(status, 1)
         self.assertIsNone(printed)
         self.assertIn(cause("lp:closed: lp exited with status 1") + report("CLOSE"), output)
-
-
-def read_if_there(path):
-    try:
-        with open(path, "rb") as file:
-            return file.read()
-    except FileNotFoundError:
-        return None
 
 
 if __name__ == "__main__":
