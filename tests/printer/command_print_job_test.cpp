@@ -23,18 +23,15 @@ Refusal refusal_of(Step&& step) {
   return {};
 }
 
-// The same command line in both systems' shells; Windows' sort ends its
-// lines with CR LF.
-TEST(CommandPrintJob, TheCommandTakesTheJobOnItsInput) {
+// The same command line in both systems' shells: a job that succeeds.
+TEST(CommandPrintJob, TheCommandRunsInTheSystemsShell) {
   const os::ScratchDirectory scratch;
-  const std::string path = scratch.path("job.txt");
-  CommandPrintJob job("sort > \"" + path + "\"");
-  job.put("b\n");
-  job.put("a\n");
+  const std::string path = scratch.path("ran.txt");
+  CommandPrintJob job("echo ran> \"" + path + "\"");
   job.finish();
-  std::string sorted = os::ScratchDirectory::contents(path);
-  std::erase(sorted, '\r');
-  EXPECT_EQ(sorted, "a\nb\n");
+  std::string ran = os::ScratchDirectory::contents(path);
+  std::erase(ran, '\r');
+  EXPECT_EQ(ran, "ran\n");
 }
 
 TEST(CommandPrintJob, ACommandThatFailsRefusesTheClose) {

@@ -10,7 +10,7 @@ namespace {
 
 TEST(FilePrintJob, EachJobIsAppendedToTheFile) {
   const os::ScratchDirectory scratch;
-  const std::string path = scratch.path("prn.txt");
+  const std::string path = scratch.path("printed.txt");
   for (const char* job : {"a\r\n", "b\r\n"}) {
     FilePrintJob file(path);
     file.put(job);
@@ -21,7 +21,7 @@ TEST(FilePrintJob, EachJobIsAppendedToTheFile) {
 
 TEST(FilePrintJob, AFileThatCannotBeOpenedRefusesTheJobAtItsStart) {
   const os::ScratchDirectory scratch;
-  const std::string path = scratch.path("missing/prn.txt");
+  const std::string path = scratch.path("missing/printed.txt");
   try {
     FilePrintJob file(path);
     FAIL() << "opened " << path;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "memory_sink.h"
 #include "os/console.h"
 #include "os/stream.h"
@@ -78,5 +80,21 @@ struct FakeRun {
   FakePrintDevice printer;
   RunContext run;
 };
+
+// `text` with its CRs dropped.
+inline std::string without_cr(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+// What `step` writes on the standard error stream, without its CRs:
+// GoogleTest reads what it captured back as text, which on Windows drops
+// them.
+template <typename Step>
+std::string standard_error_of(Step&& step) {
+  testing::internal::CaptureStderr();
+  step();
+  return without_cr(testing::internal::GetCapturedStderr());
+}
 
 }  // namespace windload

@@ -26,10 +26,9 @@ TEST(Pause, ItsMessageFollowsTheOwedLineAndABlankLineGoesOn) {
 
 // A command cut short is not run: the run goes on with the next line.
 TEST(Pause, ACommandCutShortIsNotRun) {
-  testing::internal::CaptureStderr();
   FakeRun fake({std::string(128, 'x') + "y\n", "7\n"});
-  pause_prompt(fake.run);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "windload: pause: a command longer than 128 bytes is not run\r\n");
+  EXPECT_EQ(standard_error_of([&] { pause_prompt(fake.run); }),
+            "windload: pause: a command longer than 128 bytes is not run\n");
   ASSERT_TRUE(fake.run.input.next_line());
   EXPECT_EQ(fake.run.input.take_field(2), "7");
 }

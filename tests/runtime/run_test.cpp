@@ -13,16 +13,17 @@ namespace {
 
 constexpr std::string_view kStop = "Stop - Program terminated.\r\n";
 
-// The run's exit status and what it wrote on the standard error stream.
+// The run's exit status and what it wrote on the standard error stream,
+// without CRs.
 struct Ending {
   int status;
   std::string report;
 };
 
 Ending run_on(FakeRun& fake, Dialogue dialogue) {
-  testing::internal::CaptureStderr();
-  const int status = run_to_its_end(fake.run, dialogue);
-  return {status, testing::internal::GetCapturedStderr()};
+  int status = -1;
+  std::string report = standard_error_of([&] { status = run_to_its_end(fake.run, dialogue); });
+  return {status, std::move(report)};
 }
 
 void print_and_stop(RunContext& run) {
@@ -59,8 +60,8 @@ TEST(Run, TheFirstFatalErrorIsReportedOnceAndTheClosingGoesOn) {
     fake.printer.refuses_close = close_refused;
     const Ending ending = run_on(fake, print_then_fail);
     EXPECT_EQ(ending.status, 1);
-    EXPECT_EQ(ending.report, fatal_report({.number = ErrorNumber::EndOfInput, .statement = Statement::Read,
-                                           .device = "CON", .cause = {}}));
+    EXPECT_EQ(ending.report, without_cr(fatal_report({.number = ErrorNumber::EndOfInput, .statement = Statement::Read,
+                                           .device = "CON", .cause = {}})));
     EXPECT_EQ(fake.printer.ends, 1);
     EXPECT_EQ(fake.console.bytes(), "s\r\n");
   }
@@ -76,8 +77,8 @@ TEST(Run, ARefusalAtTheEndOfTheRunIsItsFatalError) {
   fake.printer.refuses_close = true;
   const Ending ending = run_on(fake, print_only);
   EXPECT_EQ(ending.status, 1);
-  EXPECT_EQ(ending.report, fatal_report({.number = ErrorNumber::WriteRefused, .statement = Statement::Close,
-                                         .device = "PRN", .cause = "the job was lost"}));
+  EXPECT_EQ(ending.report, without_cr(fatal_report({.number = ErrorNumber::WriteRefused, .statement = Statement::Close,
+                                         .device = "PRN", .cause = "the job was lost"})));
 }
 
 }  // namespace
