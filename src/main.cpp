@@ -45,7 +45,7 @@ constexpr std::string_view kVersion = "windload " WINDLOAD_VERSION "\n";
 int write_answer(std::string_view text) {
   const windload::os::Result<> written = windload::os::standard_output().write_all(text);
   if (written) return 0;
-  windload::os::write_message("windload: write error: " + written.error().text + "\n");
+  windload::os::write_standard_error("windload: write error: " + written.error().text + "\n");
   return 1;
 }
 
@@ -60,7 +60,7 @@ int pressure_command(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 2, argv + argc);
   const windload::pressure::CommandResult result = windload::pressure::run_pressure_command(arguments, kVersion);
   if (result.usage_error.empty()) return write_answer(result.output);
-  windload::os::write_message(result.usage_error);
+  windload::os::write_standard_error(result.usage_error);
   return 2;
 }
 
@@ -72,6 +72,6 @@ int main(int argc, char** argv) {
   if (argument == "pressure") return pressure_command(argc, argv);
   if (argc == 2 && argument == "--help") return write_answer(usage());
   if (argc == 2 && argument == "--version") return write_answer(kVersion);
-  windload::os::write_message("windload: takes no arguments but --help, --version or pressure ...\n");
+  windload::os::write_standard_error("windload: takes no arguments but --help, --version or pressure ...\n");
   return 2;
 }

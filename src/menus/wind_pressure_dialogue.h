@@ -1,4 +1,5 @@
-// The wind-pressure dialogue: submenu, height, and the table.
+// The wind pressure dialogue asks for a height from its submenu and writes
+// the table of that height.
 #pragma once
 
 #include "runtime/unit.h"
@@ -7,7 +8,7 @@ namespace windload {
 
 struct RunContext;
 
-// Main-menu entry 1; returns when the submenu is answered with 3.
+// Main-menu entry 1. It returns when the submenu is answered with 3.
 void wind_pressure_dialogue(RunContext& run, Unit unit);
 
 }  // namespace windload
