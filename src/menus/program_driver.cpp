@@ -4,7 +4,7 @@
 
 #include "calculators/slope_coefficient_dialogue.h"
 #include "calculators/wind_force_dialogue.h"
-#include "menus/wind_pressure_dialogue.h"
+#include "tables/wind_pressure_dialogue.h"
 #include "os/interruptions.h"
 #include "os/program.h"
 #include "printer/printer_target.h"

@@ -1,4 +1,4 @@
-#include "menus/wind_pressure_dialogue.h"
+#include "tables/wind_pressure_dialogue.h"
 
 #include <cstdint>
 
