@@ -13,10 +13,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS windload RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-windload_man_page(man/windload.1.in)
+windload_man_page(man/windload.1)
 if(TARGET windload-pdf)
   install(TARGETS windload-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  windload_man_page(man/windload-pdf.1.in)
+  windload_man_page(man/windload-pdf.1)
 endif()
 
 set(CPACK_PACKAGE_NAME windload)

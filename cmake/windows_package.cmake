@@ -1,11 +1,10 @@
 # The ZIP of the Windows build (cpack -G ZIP in its build directory):
 # windload-VERSION-win64.zip with windload.exe, the README, the licence and
 # the manual page as HTML, each at the top of the folder it unpacks into.
-include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
 find_program(MANDOC_PROGRAM mandoc REQUIRED)
 
-set(WINDLOAD_MAN_DIR ${PROJECT_BINARY_DIR}/man)
-configure_file(${PROJECT_SOURCE_DIR}/man/windload.1.in ${WINDLOAD_MAN_DIR}/windload.1 @ONLY)
+windload_dated_page(man/windload.1 ${WINDLOAD_MAN_DIR}/windload.1)
 set(manual_page ${WINDLOAD_MAN_DIR}/windload.html)
 add_custom_command(
   OUTPUT ${manual_page}

@@ -51,7 +51,7 @@ constexpr std::string_view kVersion = "windload " WINDLOAD_VERSION "\n";
 int write_answer(std::string_view text) {
   const windload::os::Result<> written = windload::os::standard_output().write_all(text);
   if (written) return 0;
-  windload::os::write_message("windload: write error: " + written.error().text + "\n");
+  windload::os::write_standard_error("windload: write error: " + written.error().text + "\n");
   return 1;
 }
 
@@ -71,7 +71,7 @@ constexpr std::array<windload::command_line::Option, 3> kOptions = {{
 // standard error.
 int command_answer(const windload::pressure::CommandResult& result) {
   if (result.usage_error.empty()) return write_answer(result.output);
-  windload::os::write_message(result.usage_error);
+  windload::os::write_standard_error(result.usage_error);
   return 2;
 }
 
@@ -89,7 +89,7 @@ int program_options(std::span<const std::string_view> arguments) {
   try {
     return write_answer(program_action(arguments) == "--version" ? std::string(kVersion) : usage());
   } catch (const windload::command_line::UsageError& error) {
-    windload::os::write_message("windload: " + std::string(error.what()) + "\n");
+    windload::os::write_standard_error("windload: " + std::string(error.what()) + "\n");
     return 2;
   }
 }

@@ -65,7 +65,7 @@ std::string setting(const char* name) { return windload::os::environment_value(n
 // A message that cannot be written, on a closed or full standard error, is
 // left unsaid; the exit status still tells.
 void complain(std::string_view message) {
-  windload::os::write_message(std::string(kName) + ": " + std::string(message) + "\n");
+  windload::os::write_standard_error(std::string(kName) + ": " + std::string(message) + "\n");
 }
 
 int show_help() {

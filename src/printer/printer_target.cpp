@@ -47,7 +47,7 @@ void PrinterTarget::choose_for_unset_setting() {
       setting_ = std::move(*printer);
       return;
     }
-    os::write_message("windload: PRN: printing to " + setting_.target + ": " + printer.error() + "\r\n");
+    os::write_standard_error("windload: PRN: printing to " + setting_.target + ": " + printer.error() + "\r\n");
   }
   setting_.kind = PrinterSetting::Kind::File;
 }
