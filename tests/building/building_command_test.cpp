@@ -11,7 +11,9 @@ namespace {
 
 using Arguments = std::vector<std::string_view>;
 
-command_line::CommandAnswer run(const Arguments& arguments) { return run_building_command(arguments, "windload 9.8.7\n"); }
+command_line::CommandAnswer run(const Arguments& arguments) {
+  return run_building_command(arguments, "windload 9.8.7\n");
+}
 
 std::string first_line(const command_line::CommandAnswer& answer) {
   if (!answer) return answer.error();
@@ -47,7 +49,8 @@ TEST(BuildingCommand, EachRefusalIsOneLineNamingWhatIsAllowed) {
       {{"--terrain=III", "--width=10", "6"},
        "the code of 2000 needs --v0: 30, 32, 34, 36, 38, 40, 42, 44 or 46 (m/s)"},
       {{"--v0=30", "--width=10", "6"}, "the code of 2000 needs --terrain: I, II, III or IV, in either case, or 1 to 4"},
-      {{"--v0=30", "--terrain=III", "6"}, "the building needs --width: BX[,BY] in metres, each above 0 and at most 9999"},
+      {{"--v0=30", "--terrain=III", "6"},
+       "the building needs --width: BX[,BY] in metres, each above 0 and at most 9999"},
       {{"--v0=30", "--terrain=III", "--width=10"},
        "no storey given: the storey heights from the lowest up, in metres, each HEIGHT or NxHEIGHT"},
       {{"--v0=30", "--terrain=III", "--code=2000", "--width=10", "6"},

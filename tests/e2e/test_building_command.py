@@ -74,9 +74,11 @@ def varied_buildings():
                 storeys = [generator.randrange(250, 601) for _ in range(generator.randrange(1, 25))]
                 top = sum(storeys)
                 height = {"top level": None, "below": max(1, top - generator.randrange(1, 301)),
-                          "above": top + generator.randrange(1, 301), "at most Zb": generator.randrange(1, zb * 100 + 1)}
+                          "above": top + generator.randrange(1, 301),
+                          "at most Zb": generator.randrange(1, zb * 100 + 1)}[kind]
                 widths = [generator.randrange(100, 5001) for _ in range(generator.randrange(1, 3))]
-                buildings.append(Building(terrain, v0, storeys, widths, height[kind], generator.choice([0, 1, 95, 120])))
+                parapet = generator.choice([0, 1, 95, 120])
+                buildings.append(Building(terrain, v0, storeys, widths, height, parapet))
         tall = zg * 100 // 200
         buildings.append(Building(terrain, 38, [tall] * 200, [4000, 2500], storey_arguments=[f"200x{metres(tall)}"]))
     return buildings
