@@ -72,7 +72,8 @@ std::string velocity_pressures(const PressureRequest& request) {
 
 }  // namespace
 
-command_line::CommandAnswer run_pressure_command(std::span<const std::string_view> arguments, std::string_view version_text) {
+command_line::CommandAnswer run_pressure_command(std::span<const std::string_view> arguments,
+                                                 std::string_view version_text) {
   return command_line::answer_of("windload pressure", [&] {
     const CommandLine command = parse_command_line(arguments);
     if (command.action == Action::help) return std::string(kUsage);

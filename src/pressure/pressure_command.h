@@ -11,6 +11,7 @@ namespace windload::pressure {
 
 // The arguments after "pressure"; `version_text` is the program's answer to
 // --version.
-command_line::CommandAnswer run_pressure_command(std::span<const std::string_view> arguments, std::string_view version_text);
+command_line::CommandAnswer run_pressure_command(std::span<const std::string_view> arguments,
+                                                 std::string_view version_text);
 
 }  // namespace windload::pressure
