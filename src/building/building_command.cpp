@@ -60,10 +60,15 @@ constexpr std::string_view kUsage =
     "Cf = 0.8*kz + 0.4, the windward wall less the leeward one; w = q*Cf; the\n"
     "band of wall that the level carries, from the middle of its storey to the\n"
     "middle of the one above (the top one's to the top of the parapet); the\n"
-    "load P = w*B*band for each width B, and the shear Q, the loads summed from\n"
-    "the top down.\n"
+    "load P = w*B*band/1000 in kN for each width B, and the shear Q, the loads\n"
+    "summed from the top down.\n"
     "  windload building --v0=34 --terrain=III --width=24,12 4.2 3.6 3.6 3.6\n"
-    "  windload building --v0=34 --terrain=3 --width=24 --parapet=1.2 --csv 4.2 3x3.6\n"
+    "  windload building --v0=34 --terrain=3 --width=24 --parapet=1.2 \\\n"
+    "      --csv 4.2 3x3.6 > loads.csv\n"
+    "\n"
+    "The code's limits of use stay the designer's: a building above 60 m, an\n"
+    "open building, the roof, the cladding and the wind along the ridge are not\n"
+    "computed.\n"
     "\n"
     "Exit status: 0 done, 1 a write error, 2 a wrong command line.\n";
 

@@ -24,6 +24,10 @@ TEST(BuildingCommand, HelpAndVersion) {
   const command_line::CommandAnswer help = run({"--v0=34", "--help", "--colour"});
   ASSERT_TRUE(help) << help.error();
   EXPECT_EQ(help->substr(0, 32), "Usage: windload building --v0=V ");
+  // Every line fits a terminal of 80 columns.
+  for (std::size_t start = 0, end; (end = help->find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 79u) << help->substr(start, end - start);
+  }
   EXPECT_EQ(*run({"--version"}), "windload 9.8.7\n");
 }
 
