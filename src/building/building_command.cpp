@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "building/load_table.h"
@@ -123,26 +124,27 @@ Hundredths reference_height(std::optional<std::string_view> value, Hundredths to
   return h;
 }
 
-struct Request {
-  Building building;
-  bool csv;
-};
+// P, 0 when not given.
+Hundredths parapet_height(std::optional<std::string_view> value) {
+  return value ? parse_length(*value, 0, kParapetWording) : 0;
+}
 
-Request building_request(const command_line::ParsedArguments& arguments) {
+// Read in one order, so that a command line with more than one fault is
+// refused for the same one each time: the site, the widths, the storeys,
+// then H, which needs the top level, and P.
+Building building_of(const command_line::ParsedArguments& arguments) {
   const pressure::Site site = pressure::site_of(arguments);
-  Request request{{site.terrain, site.v0, {}, parse_widths(arguments.value("--width")), 0, 0}, arguments.has("--csv")};
-  Building& building = request.building;
-  building.storeys = parse_storeys(arguments.operands);
-  building.height = reference_height(arguments.value("--height"), levels_of(building.storeys).back(), *site.terrain);
-  const std::optional<std::string_view> parapet = arguments.value("--parapet");
-  if (parapet) building.parapet = parse_length(*parapet, 0, kParapetWording);
-  return request;
+  std::vector<Hundredths> widths = parse_widths(arguments.value("--width"));
+  std::vector<Hundredths> storeys = parse_storeys(arguments.operands);
+  const Hundredths height = reference_height(arguments.value("--height"), levels_of(storeys).back(), *site.terrain);
+  return {site.terrain, site.v0, std::move(storeys), std::move(widths), height,
+          parapet_height(arguments.value("--parapet"))};
 }
 
 std::string storey_loads_output(const command_line::ParsedArguments& arguments) {
-  const Request request = building_request(arguments);
-  const pressure::Table table = load_table(request.building, storey_loads(request.building));
-  return request.csv ? pressure::as_csv(table) : pressure::as_text(table);
+  const Building building = building_of(arguments);
+  const pressure::Table table = load_table(building, storey_loads(building));
+  return arguments.has("--csv") ? pressure::as_csv(table) : pressure::as_text(table);
 }
 
 }  // namespace

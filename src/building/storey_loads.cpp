@@ -23,8 +23,9 @@ double profile_factor(Hundredths z, Hundredths h, const pressure::TerrainCategor
   return std::pow(std::max(z, zb) / static_cast<double>(h), 2 * terrain.alpha);
 }
 
-// Half of each storey the level stands between; a half-hundredth is exact
-// in the quotient's decimal digits.
+// Half of each storey that the level stands between, or of the top storey
+// and twice the parapet: a whole number of half-hundredths, which the
+// band's three decimals show whole.
 double band_of(const Building& building, std::size_t i) {
   const Hundredths above = i + 1 < building.storeys.size() ? building.storeys[i + 1] : 2 * building.parapet;
   return (building.storeys[i] + above) / (2.0 * pressure::kHundredthsPerMetre);
