@@ -7,6 +7,7 @@
 #include "menus/wind_pressure_dialogue.h"
 #include "os/interruptions.h"
 #include "os/program.h"
+#include "os/stream.h"
 #include "printer/printer_target.h"
 #include "runtime/records.h"
 #include "runtime/run.h"
@@ -121,7 +122,8 @@ void drive(RunContext& run) {
 
 int run_program() {
   const os::Interruptions interruptions(os::Interruptions::BrokenPipe::Reported);
-  PrinterTarget printer(printer_setting(os::environment_value("WINDLOAD_PRINTER")));
+  PrinterTarget printer(printer_setting(os::environment_value("WINDLOAD_PRINTER")),
+                        os::is_terminal(os::standard_input()));
   return run_on_standard_streams(printer, drive);
 }
 

@@ -14,6 +14,7 @@
 #include "os/interruptions.h"
 #include "os/program.h"
 #include "os/stream.h"
+#include "print/default_destination.h"
 #include "print/document_date.h"
 #include "print/failure.h"
 #include "print/fonts.h"
@@ -31,7 +32,7 @@ constexpr std::string_view kVersionLine = "windload-pdf " WINDLOAD_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "Usage: windload-pdf [FILE...] [-o OUTPUT]\n"
-    "       windload-pdf --check-font | --help | --version\n"
+    "       windload-pdf --check-font | --default-printer | --help | --version\n"
     "\n"
     "Prints a windload printer byte stream (code page 932 text with ASA\n"
     "carriage control) as a line printer with a Japanese character set would:\n"
@@ -42,11 +43,14 @@ constexpr std::string_view kUsage =
     "whole, or to the standard output when that is not a terminal:\n"
     "  windload-pdf PRN.TXT -o table.pdf\n"
     "windload prints through it to NAME.pdf, or to a CUPS printer:\n"
-    "  WINDLOAD_PRINTER=lp: windload\n"
+    "  WINDLOAD_PRINTER=lp:office windload\n"
     "\n"
     "  -o OUTPUT     write the document to OUTPUT\n"
     "  --check-font  show the font file and exit 0 when the font is found and\n"
     "                has every character of windload's texts, else 1 with the cause\n"
+    "  --default-printer\n"
+    "                show CUPS's default destination, the one lp without -d\n"
+    "                prints to, and exit 0; 1 when CUPS names none\n"
     "  --help        show this text\n"
     "  --version     show the version\n"
     "\n"
@@ -79,14 +83,20 @@ int check_font() {
   return 0;
 }
 
+int show_default_printer() {
+  write_standard_output(default_destination() + "\n");
+  return 0;
+}
+
 // What the program does in place of printing, each an option that stands
 // alone on the command line.
 struct ActionOption {
   std::string_view name;
   int (*run)();
 };
-constexpr std::array<ActionOption, 3> kActions = {{
+constexpr std::array<ActionOption, 4> kActions = {{
     {"--check-font", check_font},
+    {"--default-printer", show_default_printer},
     {"--help", show_help},
     {"--version", show_version},
 }};
@@ -98,7 +108,7 @@ constexpr auto kOptions = [] {
   return options;
 }();
 
-// "--check-font, --help and --version each stand alone"
+// "--check-font, --default-printer, --help and --version each stand alone"
 std::string actions_stand_alone() {
   std::string names;
   for (std::size_t k = 0; k < kActions.size(); ++k) {

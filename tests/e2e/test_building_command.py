@@ -9,11 +9,12 @@ import unittest
 from dataclasses import dataclass, field
 
 from code_of_2000 import TERRAINS, csv_rows, factors, metres, rounded
-from windload_run import BINARY, PROGRAM, linux_only
+from windload_run import BINARY, PROGRAM, linux_only, program_environment
 
 
 def building(*arguments):
-    return subprocess.run([*PROGRAM, "building", *arguments], capture_output=True, stdin=subprocess.DEVNULL)
+    return subprocess.run([*PROGRAM, "building", *arguments], capture_output=True, stdin=subprocess.DEVNULL,
+                          env=program_environment())
 
 
 @dataclass
@@ -156,9 +157,10 @@ class HelpVersionAndWriteErrors(unittest.TestCase):
         self.assertEqual((usage.returncode, usage.stderr), (0, b""))
         self.assertTrue(usage.stdout.startswith(b"Usage: windload building "))
         version = building("--version")
-        self.assertEqual((version.returncode, version.stdout),
-                         (0, subprocess.run([*PROGRAM, "--version"], capture_output=True).stdout))
-        self.assertIn(b"windload building", subprocess.run([*PROGRAM, "--help"], capture_output=True).stdout)
+        program_version = subprocess.run([*PROGRAM, "--version"], capture_output=True, env=program_environment())
+        self.assertEqual((version.returncode, version.stdout), (0, program_version.stdout))
+        self.assertIn(b"windload building",
+                      subprocess.run([*PROGRAM, "--help"], capture_output=True, env=program_environment()).stdout)
 
     @linux_only("/dev/full and a closed descriptor through /bin/sh")
     def test_a_failed_write_is_reported_with_exit_1(self):
@@ -167,7 +169,8 @@ class HelpVersionAndWriteErrors(unittest.TestCase):
                                ('"$0" building --help >/dev/full', "No space left on device"),
                                ('"$0" building --v0=34 --terrain=3 --width=9 5 >&-', "Bad file descriptor")):
             with self.subTest(command=command):
-                result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], capture_output=True)
+                result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], capture_output=True,
+                                        env=program_environment())
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())
 

@@ -13,7 +13,7 @@ import subprocess
 import unittest
 
 from tools import GROFF, MANDOC, needs
-from windload_run import PROGRAM
+from windload_run import PROGRAM, program_environment
 
 MAN_DIR = pathlib.Path(os.environ.get("WINDLOAD_MAN_DIR",
                                       pathlib.Path(__file__).resolve().parents[2] / "build" / "man"))
@@ -75,7 +75,8 @@ class ExamplesTest(unittest.TestCase):
         for arguments, output in examples:
             with self.subTest(command=shlex.join(arguments)):
                 self.assertEqual(arguments[0], "windload")
-                result = subprocess.run([*PROGRAM, *arguments[1:]], capture_output=True, stdin=subprocess.DEVNULL)
+                result = subprocess.run([*PROGRAM, *arguments[1:]], capture_output=True, stdin=subprocess.DEVNULL,
+                                        env=program_environment())
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assertEqual(result.stdout.replace(b"\r\n", b"\n").decode("ascii"), output)
 

@@ -11,11 +11,12 @@ import subprocess
 import unittest
 
 from code_of_2000 import TERRAINS, csv_rows, factors, metres, rounded
-from windload_run import BINARY, PROGRAM, linux_only, run
+from windload_run import BINARY, PROGRAM, linux_only, program_environment, run
 
 
 def pressure(*arguments):
-    return subprocess.run([*PROGRAM, "pressure", *arguments], capture_output=True, stdin=subprocess.DEVNULL)
+    return subprocess.run([*PROGRAM, "pressure", *arguments], capture_output=True, stdin=subprocess.DEVNULL,
+                          env=program_environment())
 
 
 def stored(value):
@@ -151,8 +152,9 @@ class HelpVersionAndWriteErrors(unittest.TestCase):
         self.assertTrue(usage.stdout.startswith(b"Usage: windload pressure "))
         version = pressure("--version")
         self.assertEqual((version.returncode, version.stdout),
-                         (0, subprocess.run([*PROGRAM, "--version"], capture_output=True).stdout))
-        self.assertIn(b"windload pressure", subprocess.run([*PROGRAM, "--help"], capture_output=True).stdout)
+                         (0, subprocess.run([*PROGRAM, "--version"], capture_output=True, env=program_environment()).stdout))
+        self.assertIn(b"windload pressure",
+                      subprocess.run([*PROGRAM, "--help"], capture_output=True, env=program_environment()).stdout)
 
     @linux_only("/dev/full and a closed descriptor through /bin/sh")
     def test_a_failed_write_is_reported_with_exit_1(self):
@@ -160,7 +162,8 @@ class HelpVersionAndWriteErrors(unittest.TestCase):
                                ('"$0" pressure --help >/dev/full', "No space left on device"),
                                ('"$0" pressure --code=1950 5 >&-', "Bad file descriptor")):
             with self.subTest(command=command):
-                result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], capture_output=True)
+                result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], capture_output=True,
+                                        env=program_environment())
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())
 

@@ -22,7 +22,7 @@ from screens import (
     SUBMENU_AFTER_PROMPT,
     TO_MAIN_PROMPT,
 )
-from windload_run import PROGRAM, per_system, run, sj
+from windload_run import PROGRAM, per_system, program_environment, run, sj
 
 END_OF_INPUT = b"\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n"
 CLOSING_PROMPT_AFTER_PROMPT = sj("  番号(1 ･･ 2)を選択してください。")
@@ -197,7 +197,8 @@ class EndOfInput(unittest.TestCase):
 
 class CommandLine(unittest.TestCase):
     def invoke(self, *arguments):
-        return subprocess.run([*PROGRAM, *arguments], capture_output=True, stdin=subprocess.DEVNULL)
+        return subprocess.run([*PROGRAM, *arguments], capture_output=True, stdin=subprocess.DEVNULL,
+                              env=program_environment())
 
     def test_help_and_version_exit_0_on_stdout(self):
         help_run = self.invoke("--help")
@@ -215,7 +216,7 @@ class CommandLine(unittest.TestCase):
                                    ('"$@" >&-', per_system("Bad file descriptor", "Invalid handle"))):
                 with self.subTest(argument=argument, command=command):
                     result = subprocess.run(["/bin/sh", "-c", command, "sh", *PROGRAM, argument],
-                                            capture_output=True)
+                                            capture_output=True, env=program_environment())
                     self.assertEqual(result.returncode, 1)
                     self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())
 

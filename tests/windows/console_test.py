@@ -14,10 +14,15 @@ program's exit code on the screen when it has ended.
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 import uuid
+
+# The end-to-end tests' environment of a run, kept from the machine's printers.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from windload_run import program_environment  # noqa: E402
 
 WINE_RUN = os.environ.get("WINDLOAD_WINE_RUN", "")
 EXE = os.environ.get("WINDLOAD_EXE", "")
@@ -55,12 +60,9 @@ class Console:
 
     def __init__(self, test, keys="", env=None):
         self.socket = f"windload-console-{uuid.uuid4().hex[:8]}"
-        self.environment = {**os.environ, **locale_environment()}
-        self.environment.pop("WINDLOAD_PRINTER", None)
-        self.environment.pop("COMSPEC", None)
-        self.environment.update(env or {})
+        self.environment = program_environment({**locale_environment(), **(env or {})})
         settings = [f"{name}={value}" for name, value in self.environment.items()
-                    if name.startswith(("WINE", "WINDLOAD_", "LC_", "LANG", "LOCPATH"))]
+                    if name.startswith(("WINE", "WINDLOAD_", "LC_", "LANG", "LOCPATH", "CUPS_", "HOME"))]
         command = " ".join(f"'{part}'" for part in (WINE_RUN, CONSOLE_KEYS, keys, EXE)) + "; sleep 600"
         self.tmux("new-session", "-d", "-x", "100", "-y", "40", *sum((["-e", s] for s in settings), []), command)
         test.addCleanup(self.tmux, "kill-server")

@@ -21,9 +21,14 @@ import os
 import shlex
 import struct
 import subprocess
+import sys
 import tempfile
 import unittest
 from dataclasses import dataclass
+
+# The end-to-end tests' environment of a run, kept from the machine's printers.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from windload_run import program_environment  # noqa: E402
 
 REFERENCE = os.environ.get("WINDLOAD_REFERENCE_BIN", "")
 CANDIDATE = shlex.split(os.environ.get("WINDLOAD_COMMAND", ""))
@@ -244,7 +249,7 @@ def output_of(command, sweep):
     with tempfile.TemporaryDirectory() as scratch:
         return subprocess.run([*command, *sweep.arguments], input=sweep.answers.encode("ascii"),
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=scratch, timeout=TIMEOUT,
-                              env={k: v for k, v in os.environ.items() if k not in ("WINDLOAD_PRINTER", "COMSPEC")})
+                              env=program_environment())
 
 
 def first_difference(a, b):
