@@ -72,15 +72,14 @@ std::string velocity_pressures(const PressureRequest& request) {
 
 }  // namespace
 
-CommandResult run_pressure_command(std::span<const std::string_view> arguments, std::string_view version_text) {
-  try {
+command_line::CommandAnswer run_pressure_command(std::span<const std::string_view> arguments,
+                                                 std::string_view version_text) {
+  return command_line::answer_of("windload pressure", [&] {
     const CommandLine command = parse_command_line(arguments);
-    if (command.action == Action::help) return {std::string(kUsage), {}};
-    if (command.action == Action::version) return {std::string(version_text), {}};
-    return {velocity_pressures(command.request), {}};
-  } catch (const command_line::UsageError& error) {
-    return {{}, "windload pressure: " + std::string(error.what()) + "\n"};
-  }
+    if (command.action == Action::help) return std::string(kUsage);
+    if (command.action == Action::version) return std::string(version_text);
+    return velocity_pressures(command.request);
+  });
 }
 
 }  // namespace windload::pressure
