@@ -1,8 +1,10 @@
 // What the end-to-end tests' commands need on Windows that cmd.exe cannot do:
 //   command_tool cat        the standard input to the standard output, exactly
 //   command_tool head N     its first N bytes, then the end, the rest unread
-//   command_tool sleep N FILE   N seconds, then FILE made: a slow command that
-//                           leaves FILE only when it was not ended before
+//   command_tool sleep N FILE   "command_tool: sleeping" on its standard output
+//                           once it runs, N seconds, then FILE made: a slow
+//                           command that leaves FILE only when it was not
+//                           ended before
 //   command_tool /s /c ...  as the command interpreter (COMSPEC): its command
 //                           line after its own name, appended to the file
 //                           that COMMAND_TOOL_RECORD names
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "head") == 0) return copy(std::strtoull(argv[2], nullptr, 10)) ? 0 : 1;
   if (argc >= 2 && std::strcmp(argv[1], "/s") == 0) return record_command_line() ? 0 : 1;
   if (argc == 4 && std::strcmp(argv[1], "sleep") == 0) {
+    static constexpr char kSleeping[] = "command_tool: sleeping\r\n";
+    if (!write_all(GetStdHandle(STD_OUTPUT_HANDLE), kSleeping, sizeof kSleeping - 1)) return 1;
     Sleep(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10) * 1000));
     const HANDLE file = CreateFileA(argv[3], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 1;

@@ -186,10 +186,9 @@ class WineConsole(unittest.TestCase):
         console = Console(self)
         console.answer((PRINT_PROMPT, "2"), (MAIN_PROMPT, "1"), (SUBMENU_PROMPT, "1"), (HEIGHT_PROMPT, "1"),
                        (PAUSE, command))
-        deadline = time.monotonic() + 20
-        while not processes_with(windows_path(slept)):
-            self.assertLess(time.monotonic(), deadline, "the pause's command did not start")
-            time.sleep(0.05)
+        # Ctrl-C once the command says it runs: under Wine a process that is
+        # still starting can hang on the event, whatever the program does.
+        console.wait_for("command_tool: sleeping")
         console.press("C-c")
         # The submenu again after the table's pause.
         console.wait_for(SUBMENU_PROMPT)

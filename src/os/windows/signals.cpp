@@ -26,7 +26,32 @@ CRITICAL_SECTION& section() {
 
 HANDLE watched_job = nullptr;
 std::wstring* watched_file = nullptr;
-bool pause_command_running = false;
+
+// The span of the last pause's command, in the system's time: from just
+// before it starts until the pause has seen it end, open while it runs.
+constexpr ULONGLONG kStillRunning = ~0ull;
+ULONGLONG pause_command_from = 0;
+ULONGLONG pause_command_until = 0;
+
+ULONGLONG time_of(const FILETIME& time) {
+  return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart;
+}
+
+// The clock that stamps a thread's start, at its granularity.
+ULONGLONG system_time() {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  return time_of(now);
+}
+
+// The system starts a thread for each event when it sends it, and that
+// thread may run only after the pause's command has ended: when the event
+// was sent is when the calling thread started.
+ULONGLONG event_sent() {
+  FILETIME started, ended, kernel, user;
+  if (!GetThreadTimes(GetCurrentThread(), &started, &ended, &kernel, &user)) return system_time();
+  return time_of(started);
+}
 
 // Ctrl-C, Ctrl-Break and the closed window end the run as Ctrl-C ends a
 // Windows program, after the open print job's tree has been ended, before
@@ -35,7 +60,7 @@ bool pause_command_running = false;
 BOOL WINAPI end_on_event(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
   const windows::HeldEvents held;
-  if (pause_command_running && event != CTRL_CLOSE_EVENT) return TRUE;
+  if (event != CTRL_CLOSE_EVENT && windows::sent_to_the_pause_command()) return TRUE;
   if (watched_job) TerminateJobObject(watched_job, windows::kEndedByCtrlC);
   if (watched_file) DeleteFileW(watched_file->c_str());
   TerminateProcess(GetCurrentProcess(), windows::kEndedByCtrlC);
@@ -87,12 +112,19 @@ HeldEvents::~HeldEvents() { LeaveCriticalSection(&section()); }
 
 PauseCommandEvents::PauseCommandEvents() {
   const HeldEvents held;
-  pause_command_running = true;
+  pause_command_from = system_time();
+  pause_command_until = kStillRunning;
 }
 
 PauseCommandEvents::~PauseCommandEvents() {
   const HeldEvents held;
-  pause_command_running = false;
+  pause_command_until = system_time();
+}
+
+bool sent_to_the_pause_command() {
+  const ULONGLONG sent = event_sent();
+  const HeldEvents held;
+  return pause_command_from <= sent && sent <= pause_command_until;
 }
 
 }  // namespace windows

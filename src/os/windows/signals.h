@@ -32,7 +32,10 @@ class HeldEvents {
 };
 
 // While the pause waits for its command, Ctrl-C and Ctrl-Break are the
-// command's: the program lets them pass and the dialogue goes on.
+// command's: the program lets them pass and the dialogue goes on. The
+// system sends each process of the console its own copy of an event, on a
+// thread that it starts for it, which may run here only once the command
+// has ended: such a late copy is the command's too.
 class PauseCommandEvents {
  public:
   PauseCommandEvents();
@@ -40,5 +43,9 @@ class PauseCommandEvents {
   PauseCommandEvents(const PauseCommandEvents&) = delete;
   PauseCommandEvents& operator=(const PauseCommandEvents&) = delete;
 };
+
+// On the thread that the system started for an event: whether it sent the
+// event while the last pause's command ran, however late this thread runs.
+bool sent_to_the_pause_command();
 
 }  // namespace windload::os::windows
