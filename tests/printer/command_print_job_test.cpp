@@ -6,22 +6,11 @@
 
 #include "os/interruptions.h"
 #include "os/scratch_directory.h"
+#include "refusal_of.h"
 #include "runtime/fatal_error.h"
 
 namespace windload {
 namespace {
-
-// The refusal that `step` raises.
-template <typename Step>
-Refusal refusal_of(Step&& step) {
-  try {
-    step();
-  } catch (const Refusal& refusal) {
-    return refusal;
-  }
-  ADD_FAILURE() << "nothing refused";
-  return {};
-}
 
 // The same command line in both systems' shells: a job that succeeds.
 TEST(CommandPrintJob, TheCommandRunsInTheSystemsShell) {

@@ -12,6 +12,7 @@
 
 #include "os/interruptions.h"
 #include "os/scratch_directory.h"
+#include "refusal_of.h"
 #include "runtime/fatal_error.h"
 
 namespace windload {
@@ -43,17 +44,5 @@ class FakeTools : public testing::Test {
   os::ScratchDirectory documents_;
   std::string saved_path_;
 };
-
-// The refusal that `step` raises.
-template <typename Step>
-Refusal refusal_of(Step&& step) {
-  try {
-    step();
-  } catch (const Refusal& refusal) {
-    return refusal;
-  }
-  ADD_FAILURE() << "nothing refused";
-  return {};
-}
 
 }  // namespace windload
