@@ -28,9 +28,9 @@ char32_t decode_one(Cp932Codec& codec, std::string_view bytes) {
 
 // 60 lead bytes give 15360 pairs, decoded once: a few milliseconds, against
 // a converter's call for every character of a long printout.
-Outcome Cp932Decoder::open() {
+Result<> Cp932Decoder::open() {
   Cp932Codec codec;
-  if (Outcome error = codec.open("UTF-16LE")) return error;
+  if (Result<> opened = codec.open("UTF-16LE"); !opened) return opened;
   pairs_.assign(256 * 256, 0);
   for (int byte = 0; byte < 256; ++byte) {
     const char c = static_cast<char>(byte);
@@ -42,7 +42,7 @@ Outcome Cp932Decoder::open() {
       if (code != kLead && code != kReplacement) pairs_[byte * 256 + trail] = code;
     }
   }
-  return {};
+  return done;
 }
 
 line_printer::Character Cp932Decoder::decode(std::string_view bytes) const {

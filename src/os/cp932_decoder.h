@@ -15,7 +15,7 @@ class Cp932Decoder {
  public:
   // Builds the tables from the system's converter; fails when it lacks code
   // page 932. Until then nothing decodes.
-  Outcome open();
+  Result<> open();
 
   // The character at the start of `bytes`, which is not empty: kReplacement
   // for a byte that does not decode. A lead byte whose pair does not decode

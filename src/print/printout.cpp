@@ -8,7 +8,7 @@ namespace windload::print {
 
 std::string render_pdf(std::string_view stream, const Fonts& fonts, const DocumentInfo& info) {
   os::Cp932Decoder decoder;
-  if (const os::Outcome error = decoder.open()) throw Failure("iconv: CP932: " + error->text);
+  if (const os::Result<> opened = decoder.open(); !opened) throw Failure("iconv: CP932: " + opened.error().text);
   PdfDocument document(fonts, info);
   line_printer::LinePrinter printer([&](line_printer::Sheet&& sheet) { document.add_sheet(sheet); });
   decoder.decode_all(stream, [&](line_printer::Character character) { printer.put(character); });

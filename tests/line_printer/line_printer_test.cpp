@@ -30,7 +30,7 @@ struct PrintCase {
 Sheets print(const std::string& stream) {
   static const os::Cp932Decoder decoder = [] {
     os::Cp932Decoder opened;
-    EXPECT_FALSE(opened.open());
+    EXPECT_TRUE(opened.open());
     return opened;
   }();
   Sheets sheets;

@@ -20,7 +20,7 @@ class Cp932DecoderCases : public testing::TestWithParam<DecodeCase> {
   static const Cp932Decoder& decoder() {
     static const Cp932Decoder shared = [] {
       Cp932Decoder opened;
-      EXPECT_FALSE(opened.open());
+      EXPECT_TRUE(opened.open());
       return opened;
     }();
     return shared;
