@@ -8,9 +8,6 @@ namespace windload::os {
 // The printer file when WINDLOAD_PRINTER is unset or empty.
 extern const std::string_view kDefaultPrinterFile;
 
-// Whether this build has windload-pdf, which prints to PDF.
-extern const bool kHasPdfRenderer;
-
 // The lines of --help on the printer setting, as this system has it.
 extern const std::string_view kPrinterHelp;
 

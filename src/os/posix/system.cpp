@@ -4,8 +4,6 @@ namespace windload::os {
 
 const std::string_view kDefaultPrinterFile = "PRN.TXT";
 
-const bool kHasPdfRenderer = true;
-
 const std::string_view kPrinterHelp =
     "Results that are printed go to WINDLOAD_PRINTER: unset or empty, the\n"
     "file PRN.TXT in the working directory; a path, that file or device,\n"

@@ -5,8 +5,6 @@ namespace windload::os {
 // On Windows PRN.TXT names the printer device itself, not a file.
 const std::string_view kDefaultPrinterFile = "WINDLOAD.PRN";
 
-const bool kHasPdfRenderer = false;
-
 const std::string_view kPrinterHelp =
     "Results that are printed go to WINDLOAD_PRINTER: unset or empty, the\n"
     "file WINDLOAD.PRN in the working directory; a path, that file or device,\n"
