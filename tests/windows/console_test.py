@@ -8,6 +8,8 @@ program's exit code on the screen when it has ended.
 
     WINDLOAD_EXE, CONSOLE_KEYS, COMMAND_TOOL   the build's programs
     WINDLOAD_WINE_RUN                          what runs them under Wine
+    WINDLOAD_WINE_PREFIX                       its prefix, with the tests' printers
+    WINDLOAD_TEST_FONT                         the Japanese font they draw with
     WINDLOAD_LOCALE_DIR                        where the locale is made
 """
 
@@ -24,6 +26,8 @@ EXE = os.environ.get("WINDLOAD_EXE", "")
 CONSOLE_KEYS = os.environ.get("CONSOLE_KEYS", "")
 COMMAND_TOOL = os.environ.get("COMMAND_TOOL", "")
 LOCALE_DIR = os.environ.get("WINDLOAD_LOCALE_DIR", "")
+WINE_PREFIX = os.environ.get("WINDLOAD_WINE_PREFIX", "")
+FONT = os.environ.get("WINDLOAD_TEST_FONT", "")
 LOCALE = "ja_JP.UTF-8"
 
 PRINT_PROMPT = "（1 ･･ 印字する 2 ･･ 印字しない）:"
@@ -111,6 +115,18 @@ def processes_with(text):
     return [line for line in lines if text in line and not line.startswith("tmux")]
 
 
+def wait_for_spool_file(since, timeout=20):
+    """Waits until Wine's spooler holds a job's file written after `since`:
+    the job is being drawn."""
+    spool = os.path.join(WINE_PREFIX, "drive_c", "windows", "system32", "spool", "printers")
+    deadline = time.monotonic() + timeout
+    while not any(entry.stat().st_mtime >= since and entry.stat().st_size > 0
+                  for entry in os.scandir(spool) if entry.name.upper().endswith(".SPL")):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"no job is spooled in {spool}")
+        time.sleep(0.02)
+
+
 def wait_until_ended(text, timeout=20):
     """Waits until no process's command line holds `text`."""
     deadline = time.monotonic() + timeout
@@ -177,6 +193,22 @@ class WineConsole(unittest.TestCase):
         # would be there by then.
         wait_until_ended(job)
         self.assertFalse(os.path.exists(mark))
+
+    def test_ctrl_c_while_a_job_is_drawn_deletes_it_and_nothing_reaches_the_printer(self):
+        printout = os.path.join(self.directory, "job.ps")
+        console = Console(self, env={"WINDLOAD_PRINTER": "lp:", "WINDLOAD_TEST_PRINTOUT": printout,
+                                     "WINDLOAD_FONT": windows_path(FONT)})
+        # Printer, the Low table of 9999 m, the pause before it: its 223
+        # sheets are drawn once the table has closed the job.
+        console.answer((PRINT_PROMPT, "1"), (MAIN_PROMPT, "1"), (SUBMENU_PROMPT, "1"), (HEIGHT_PROMPT, "9999"))
+        console.wait_for(PAUSE)
+        since = time.time() - 1
+        console.type("")
+        wait_for_spool_file(since)
+        console.press("C-c")
+        self.assertEqual(console.exit_code(), "0xC000013A")
+        wait_until_ended(EXE)
+        self.assertFalse(os.path.exists(printout))
 
     def test_ctrl_c_at_the_pause_ends_its_command_and_the_dialogue_goes_on(self):
         slept = os.path.join(self.directory, "slept")
