@@ -195,9 +195,10 @@ class WindowsHelp(unittest.TestCase):
     def test_help_describes_the_printer_on_windows(self):
         result = subprocess.run([*PROGRAM, "--help"], capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
         self.assertEqual(result.returncode, 0)
-        for text in (b"WINDLOAD.PRN", b"LPT1", b"cmd.exe", b"windload.exe < answers.txt"):
+        for text in (b"WINDLOAD.PRN", b"lp:NAME", b"Microsoft Print to PDF", b"WINDLOAD_FONT", b"MS Gothic",
+                     b"setx WINDLOAD_PRINTER lp:", b"LPT1", b"cmd.exe", b"windload.exe < answers.txt"):
             self.assertIn(text, result.stdout)
-        for text in (b"PRN.TXT", b"/bin/sh", b"windload-pdf |"):
+        for text in (b"PRN.TXT", b"/bin/sh", b"windload-pdf", b"CUPS"):
             self.assertNotIn(text, result.stdout)
 
 
