@@ -131,8 +131,9 @@ class WindowsPrinter(unittest.TestCase):
                 expected = pdf_pages(linux_pdf(answers, directory))
                 self.assertEqual(len(pages), len(expected))
                 self.assertEqual(sum(int(n) for n in re.findall(rb"^%%Pages: (\d+)$", postscript, re.M)), len(pages))
-                self.assertEqual([[cell[:2] for cell in page] for page in pages],
-                                 [[cell[:2] for cell in page] for page in expected])
+                # Page by page: a diff of all the sheets at once would take minutes.
+                for number, (page, other) in enumerate(zip(pages, expected), start=1):
+                    self.assertEqual([cell[:2] for cell in page], [cell[:2] for cell in other], f"page {number}")
                 # One glyph for each character, and one character for each glyph.
                 pairs = {(glyph[2], character[2]) for page, other in zip(pages, expected)
                          for glyph, character in zip(page, other)}
