@@ -40,6 +40,10 @@ A target is met when the whole spread lies within it, missed when the whole
 spread lies outside it, and undecided otherwise; an undecided target fails the
 benchmark as a missed one does. The output names the method of each figure.
 
+Beside the targets, not judged: windload building over 200 storeys with both
+widths, as CSV, as a ratio of CPU time to windload pressure at one height.
+Start-up dominates both, so the ratio stays near 1.
+
 The growth is decided on counted instructions. In CPU time the 1000-row run
 less the start-up is under a millisecond, near the noise, and it carries the
 one-time cost of a first table (its pages faulted in), which the ratio weighs
@@ -315,6 +319,17 @@ def measure_table(verdicts, runs, windload, floor, work, column_set, no_table, c
           f"IQR [{ratio_text(timed.low)}, {ratio_text(timed.high)}]")
 
 
+def measure_building(runs, windload):
+    building = [windload, "building", "--v0=34", "--terrain=IV", "--width=24,12", "--csv", "200x2.75"]
+    pressure = [windload, "pressure", "--v0=34", "--terrain=IV", "--csv", "12.5"]
+    rounds = interleaved(runs, [(building, None), (pressure, None)])
+    print(f"windload building, 200 storeys, both widths, CSV: {milliseconds(rounds, 0)}; "
+          f"windload pressure, one height: {milliseconds(rounds, 1)} (CPU)")
+    figure = quartiles([ratio(a, b) for a, b in rounds])
+    print(f"  {'building / pressure, not judged':<30} {ratio_text(figure.value):>10} "
+          f"IQR [{ratio_text(figure.low)}, {ratio_text(figure.high)}]")
+
+
 def growth(tall, short, fixed):
     """The tall run's cost beyond the start-up over 9.999 times the short run's."""
     return ratio(tall - fixed, (TALL / SHORT) * (short - fixed))
@@ -375,6 +390,7 @@ def main():
         measure_table(verdicts, options.runs, windload, floor, work, column_set, no_table, counter)
     if os.path.exists(os.path.join(build, "windload-pdf")):
         measure_pdf(verdicts, windload, work)
+    measure_building(options.runs, windload)
 
     shutil.rmtree(work)
     print(f"Ratios of time: medians of {options.runs} pairs of runs, the spread their interquartile range.")

@@ -13,10 +13,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS windload RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-windload_man_page(man/windload.1.in)
+windload_man_page(man/windload.1)
 if(TARGET windload-pdf)
   install(TARGETS windload-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  windload_man_page(man/windload-pdf.1.in)
+  windload_man_page(man/windload-pdf.1)
 endif()
 
 set(CPACK_PACKAGE_NAME windload)
@@ -62,10 +62,12 @@ set(CPACK_PACKAGE_DESCRIPTION
 pressure table (velocity pressure q = 60 sqrt(h) up to 16 m, 120 h^(1/4)
 above, times rows of shape coefficients), the wind force coefficient of an
 angle by one of three formulas, and the slope coefficient sqrt(tan^2 + 1) of
-an angle in degrees, minutes and seconds. Results go to the screen or to a
-printer, a file or a print command; every answer is one line, so scripts
-can drive it with piped answers. windload-pdf renders printouts as a line
-printer with a Japanese character set printed them, into a PDF.
+an angle in degrees, minutes and seconds. Results go to the screen or to the
+printer: at the keyboard CUPS's default printer, from piped answers the file
+PRN.TXT, or the CUPS printer, PDF document, file or print command that a
+setting names; every answer is one line, so scripts can drive it with piped
+answers. windload-pdf renders printouts as a line printer with a Japanese
+character set printed them, into a PDF.
 
 The velocity pressure and the wind force coefficients are those of the
 Japanese building code before its 2000 revision, in kg/m2; current designs
@@ -74,9 +76,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The dependencies: windload-pdf's fonts, and the shared libraries of the
-# programs, found by dpkg-shlibdeps.
+# programs, found by dpkg-shlibdeps; lp, which prints on a CUPS printer.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

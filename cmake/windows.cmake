@@ -16,16 +16,17 @@ set(WINDLOAD_WINE /usr/lib/wine/wine64 CACHE FILEPATH "The 64-bit Wine loader th
 get_filename_component(wine_directory ${WINDLOAD_WINE} DIRECTORY)
 find_program(WINDLOAD_WINESERVER NAMES wineserver64 wineserver HINTS ${wine_directory} REQUIRED)
 set(WINDLOAD_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
-# Wine takes its printers from CUPS: pointed where nothing listens, it brings
-# in none of the machine's, so that the prefix's printers are the tests' own.
-set(WINDLOAD_NO_CUPS ${PROJECT_BINARY_DIR}/no-cupsd)
+# Wine takes its printers from CUPS: it is asked at a socket where nothing
+# listens, with no default destination of LPDEST or PRINTER, so that no
+# printer of the machine's comes into the prefix. (The arguments of env.)
+set(WINDLOAD_WINE_CUPS_SERVER ${WINDLOAD_WINE_PREFIX}/no-cupsd.sock)
 # Nor does it see the machine's fonts: only a font that a program loads
 # itself can draw Japanese, so that a printer's test shows that the program
 # drew with the font it loaded.
 set(WINDLOAD_NO_FONTS ${PROJECT_BINARY_DIR}/no-fonts.conf)
 file(WRITE ${WINDLOAD_NO_FONTS} "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n")
-set(WINDLOAD_WINE_ENVIRONMENT WINEPREFIX=${WINDLOAD_WINE_PREFIX} WINEDEBUG=-all CUPS_SERVER=${WINDLOAD_NO_CUPS}
-    FONTCONFIG_FILE=${WINDLOAD_NO_FONTS})
+set(WINDLOAD_WINE_ENVIRONMENT -u LPDEST -u PRINTER WINEPREFIX=${WINDLOAD_WINE_PREFIX} WINEDEBUG=-all
+    CUPS_SERVER=${WINDLOAD_WINE_CUPS_SERVER} FONTCONFIG_FILE=${WINDLOAD_NO_FONTS})
 set(WINDLOAD_WINE_RUN ${PROJECT_BINARY_DIR}/wine-run)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${WINDLOAD_WINE_RUN}
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE

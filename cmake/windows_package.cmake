@@ -4,16 +4,15 @@
 # order mark and CR LF, so that Notepad of any Windows shows its Japanese),
 # LICENSE.txt, and the Windows build's own manual page as windload.html.
 # Nothing in it is about building or testing.
-include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
 find_program(MANDOC_PROGRAM mandoc REQUIRED)
 
-set(WINDLOAD_MAN_DIR ${PROJECT_BINARY_DIR}/man)
-configure_file(${PROJECT_SOURCE_DIR}/man/windload-windows.1.in ${WINDLOAD_MAN_DIR}/windload.1 @ONLY)
+windload_dated_page(man/windload.exe.1 ${WINDLOAD_MAN_DIR}/windload.exe.1)
 set(manual_page ${WINDLOAD_MAN_DIR}/windload.html)
 add_custom_command(
   OUTPUT ${manual_page}
-  COMMAND ${MANDOC_PROGRAM} -T html ${WINDLOAD_MAN_DIR}/windload.1 > ${manual_page}
-  DEPENDS ${WINDLOAD_MAN_DIR}/windload.1
+  COMMAND ${MANDOC_PROGRAM} -T html ${WINDLOAD_MAN_DIR}/windload.exe.1 > ${manual_page}
+  DEPENDS ${WINDLOAD_MAN_DIR}/windload.exe.1
   COMMENT "Writing the manual page as HTML"
   VERBATIM)
 add_custom_target(manual_page_html ALL DEPENDS ${manual_page})

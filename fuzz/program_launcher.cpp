@@ -222,6 +222,14 @@ void die_with_sanitizer_status() { _exit(kSanitizerStatus); }
   setenv("WINDLOAD_PRINTER", std::string(printer_setting(mode.printer)).c_str(), 1);
   setenv("COMSPEC", "/bin/true", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
+  // Kept from the machine's printers, whatever the run prints: CUPS asked at a
+  // socket where nothing listens, no default destination of the environment's,
+  // and no lpoptions of the machine's or the user's.
+  setenv("CUPS_SERVER", "/nonexistent/no-cupsd.sock", 1);
+  setenv("CUPS_SERVERROOT", "/nonexistent", 1);
+  setenv("HOME", "/nonexistent", 1);
+  unsetenv("LPDEST");
+  unsetenv("PRINTER");
   if (mode.file_size_limit != kNoLimit) {
     const rlimit limit{.rlim_cur = mode.file_size_limit, .rlim_max = mode.file_size_limit};
     setrlimit(RLIMIT_FSIZE, &limit);

@@ -5,9 +5,11 @@
 #   scripts/install-build-deps.sh ROLE...
 #
 #   build    windload: a C++ compiler, CMake and Ninja
-#   pdf      windload-pdf: build, with cairo, fontconfig, FreeType and the fonts
+#   pdf      windload-pdf: build, with cairo, fontconfig, FreeType, the fonts and
+#            the CUPS library
 #   test     every test ctest runs: pdf, with GoogleTest, Python 3, poppler-utils,
-#            qpdf, mandoc and groff
+#            qpdf, mandoc, groff, and the CUPS daemon and client (the tests
+#            start a CUPS server of their own)
 #   package  the Debian package (cpack -G DEB): pdf, with Python 3, dpkg-dev and file
 #   fuzz     the fuzz targets: build, with clang and its libFuzzer
 #   ci       what only .ci/run uses besides: lintian, and a German locale with
@@ -27,9 +29,9 @@ usage() {
 packages_of() {
   case $1 in
     build) echo g++ cmake ninja-build ;;
-    pdf) echo "$(packages_of build) pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev" \
+    pdf) echo "$(packages_of build) pkg-config libcairo2-dev libfontconfig-dev libfreetype-dev libcups2-dev" \
       fonts-ipafont-gothic fonts-dejavu-core ;;
-    test) echo "$(packages_of pdf) python3 libgtest-dev poppler-utils qpdf mandoc groff-base" ;;
+    test) echo "$(packages_of pdf) python3 libgtest-dev poppler-utils qpdf mandoc groff-base cups-daemon cups-client" ;;
     package) echo "$(packages_of pdf) python3 dpkg-dev file" ;;
     fuzz) echo "$(packages_of build) clang libclang-rt-14-dev" ;;
     ci) echo lintian locales libc-l10n ;;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calculators/radian_factor.h"
-#include "calculators/trigonometry.h"
+#include "os/trigonometry.h"
 #include "arithmetic/extended.h"
 
 namespace windload {
@@ -25,7 +25,7 @@ SlopeResult slope_coefficient(float degrees, float minutes, float seconds, float
   const Extended angle = (Extended{minutes} / Extended{kMinutesPerDegree} +
                           Extended{seconds} / Extended{kSecondsPerDegree}) +
                          Extended{degrees};
-  const Extended tangent = extended_tan(angle * Extended{radian_factor});
+  const Extended tangent = os::extended_tan(angle * Extended{radian_factor});
   const Extended square_plus_one = tangent * Extended{store(tangent)} + Extended{1};
   return {.decimal_angle = store(angle), .coefficient = store(std::sqrt(square_plus_one))};
 }

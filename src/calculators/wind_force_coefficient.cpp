@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calculators/radian_factor.h"
-#include "calculators/trigonometry.h"
+#include "os/trigonometry.h"
 #include "arithmetic/extended.h"
 
 namespace windload {
@@ -23,7 +23,7 @@ float wind_force_radian_factor() { return radian_factor(kPi); }
 
 float wind_force_coefficient(std::int32_t formula, float angle, float radian_factor) {
   const Extended theta = Extended{angle} * Extended{radian_factor};
-  const Extended scaled_sine = extended_sin(theta) * Extended{kScale};
+  const Extended scaled_sine = os::extended_sin(theta) * Extended{kScale};
   switch (formula) {
     case 1: return store(scaled_sine - Extended{kOffset1});
     case 2: return store(scaled_sine - Extended{kOffset2});

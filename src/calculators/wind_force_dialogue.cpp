@@ -16,7 +16,7 @@ namespace windload {
 namespace {
 
 // The formula menu box: framed texts of 29 columns.
-constexpr auto kFormulaMenuBox = framed_box<BoxEnd::LastLine>(" ", {
+constexpr auto kFormulaMenuBox = framed_box<RecordsEnd::LastLine>(" ", {
     "*****************************",
     "*  風力係数の計算メニュー   *"_sj,
     "*****************************",
@@ -36,11 +36,12 @@ constexpr auto kAnglePrompt = prompt_line(" 角度(Deg.)を入力して下さい
 static_assert(records_are_wide(kAnglePrompt, 1 + 29));
 
 // The heading: the result title, then the formula text.
-constexpr std::array<LayoutItem, 5> heading(std::string_view formula_text) {
-  return {Repeat(1, kResultTitleRecord), RecordBreak, Text("0"), Blanks(6), Text(formula_text)};
+constexpr auto heading(std::string_view formula_text) {
+  const LayoutItem formula[] = {Text("0"), Blanks(6), Text(formula_text)};
+  return joined_records(kResultTitleRecord, formula);
 }
 // The third formula text has no closing parenthesis.
-constexpr std::array<LayoutItem, 5> kHeadings[] = {
+constexpr std::array kHeadings = {
     heading("(1.3*Sin(Theta) - 0.1)"),
     heading("(1.3*Sin(Theta) - 0.5)"),
     heading("(1.3 - 1.3*Sin(Theta)"),
@@ -57,7 +58,7 @@ constexpr LayoutItem kResult[] = {
 static_assert(records_are_wide(kResult, 1 + 6 + 11 + 8 + 3 + 12 + 7));
 
 // The re-calculation menu box: framed texts of 24 columns.
-constexpr auto kRecalculationMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
+constexpr auto kRecalculationMenuBox = framed_box<RecordsEnd::EmptyRecord>("0", {
     "************************",
     "*  再 計 算 メニュー   *"_sj,
     "************************",
@@ -74,16 +75,16 @@ static_assert(records_are_wide(kRecalculationPrompt, 1 + 34));
 
 constexpr int kMenuColumns = 4;
 
-// Step 2: repeated from the prompt alone; a number out of range comes back
-// without a message.
+// Step 2. After a rejected read only the prompt is written again; a number
+// out of range is asked again without a message.
 constexpr IntQuestion kFormulaQuestion{.prompt = kFormulaPrompt, .columns = kMenuColumns, .first = 1, .last = 3};
 
-// Step 3: repeated from the empty line before the prompt; any angle that
-// converts is taken.
+// Step 3. After a rejected read the prompt is written again from the empty
+// line before it; any angle that converts is taken.
 constexpr RealQuestion kAngleQuestion{.prompt = kAnglePrompt, .columns = 10, .empty_line_first = true};
 
-// Step 9: repeated from the prompt alone; a number out of range comes back
-// without a message.
+// Step 9. After a rejected read only the prompt is written again; a number
+// out of range is asked again without a message.
 constexpr IntQuestion kRecalculationQuestion{
     .prompt = kRecalculationPrompt, .columns = kMenuColumns, .first = 1, .last = 3};
 constexpr std::int32_t kNewAngle = 1;
@@ -97,7 +98,7 @@ void wind_force_dialogue(RunContext& run, Unit unit) {
   do {
     // 1, 2. Formula menu and prompt.
     clear_screen(run);
-    write_records(run, console, kFormulaMenuBox);
+    write_records(run, kConsole, kFormulaMenuBox);
     const std::int32_t formula = ask(run, kFormulaQuestion);
     do {
       // 3. Angle.
@@ -110,7 +111,7 @@ void wind_force_dialogue(RunContext& run, Unit unit) {
       const float coefficient = wind_force_coefficient(formula, angle, radian_factor);
       write_records(run, unit, kResult, std::array{angle, coefficient});
       // 8, 9. Re-calculation menu: 1 asks the angle again, 2 the formula.
-      write_records(run, console, kRecalculationMenuBox);
+      write_records(run, kConsole, kRecalculationMenuBox);
       recalculation_choice = ask(run, kRecalculationQuestion);
     } while (recalculation_choice == kNewAngle);
   } while (recalculation_choice == kNewFormula);

@@ -1,4 +1,4 @@
-// Layouts: the records of one output statement, as a list of items.
+// A layout lists the items of one output statement's records.
 #pragma once
 
 #include <array>
@@ -44,15 +44,32 @@ constexpr std::array<LayoutItem, 3> prompt_line(std::string_view text) {
   return {Text(" "), Text(text), NoAdvance};
 }
 
-// How a framed box ends: with its last framed line, or with the empty record
-// after it, which shows as one line advance.
-enum class BoxEnd { LastLine, EmptyRecord };
+// How a layout of several records ends: with its last line, or with the
+// empty record after it, which shows as one line advance.
+enum class RecordsEnd { LastLine, EmptyRecord };
+
+// One statement made of records that are layouts of their own, each checked
+// on its own: a record break between them, and one after the last when the
+// statement ends with an empty record.
+template <RecordsEnd End = RecordsEnd::LastLine, std::size_t... N>
+constexpr auto joined_records(const LayoutItem (&... records)[N]) {
+  constexpr std::size_t kSize = (N + ...) + sizeof...(N) - (End == RecordsEnd::LastLine ? 1 : 0);
+  std::array<LayoutItem, kSize> items{};
+  std::size_t at = 0;
+  const auto append = [&](Layout record) {
+    if (at > 0) items[at++] = RecordBreak;
+    for (const LayoutItem& item : record) items[at++] = item;
+  };
+  (append(records), ...);
+  if constexpr (End == RecordsEnd::EmptyRecord) items[at++] = RecordBreak;
+  return items;
+}
 
 // A framed box: every line a record of one blank and its text, the first with
 // the carriage control `first`, the others with " ".
-template <BoxEnd End, std::size_t N>
+template <RecordsEnd End, std::size_t N>
 constexpr auto framed_box(std::string_view first, const std::string_view (&lines)[N]) {
-  constexpr std::size_t kSize = 4 * N - 1 + (End == BoxEnd::EmptyRecord ? 1 : 0);
+  constexpr std::size_t kSize = 4 * N - 1 + (End == RecordsEnd::EmptyRecord ? 1 : 0);
   std::array<LayoutItem, kSize> items{};
   std::size_t at = 0;
   for (std::size_t line = 0; line < N; ++line) {
@@ -61,7 +78,7 @@ constexpr auto framed_box(std::string_view first, const std::string_view (&lines
     items[at++] = Blanks(1);
     items[at++] = Text(lines[line]);
   }
-  if constexpr (End == BoxEnd::EmptyRecord) items[at++] = RecordBreak;
+  if constexpr (End == RecordsEnd::EmptyRecord) items[at++] = RecordBreak;
   return items;
 }
 

@@ -1,11 +1,11 @@
-// The program driver: banner, print question, main menu and closing menu.
+// The program driver shows the banner, then asks the print question and runs
+// the main menu and the closing menu on every pass.
 #pragma once
 
 namespace windload {
 
-// The whole run, from the standard streams and the environment of the
-// process; returns the exit status: 0 after the stop, 1 after a fatal error
-// report.
+// Runs the whole program on the process's standard streams and environment.
+// Returns the exit status: 0 after the stop, 1 after a fatal error report.
 int run_program();
 
 }  // namespace windload

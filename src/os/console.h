@@ -38,6 +38,6 @@ std::unique_ptr<Screen> terminal_screen();
 // The names in it (paths, settings) are as the system gave them, and the
 // message goes out as the standard error takes text; nothing can be done
 // about one it refuses.
-void write_message(std::string_view text);
+void write_standard_error(std::string_view text);
 
 }  // namespace windload::os

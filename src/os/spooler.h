@@ -24,6 +24,12 @@ class SpoolerJob {
   // into a new file beside it that replaces it once the spooler has written
   // it whole.
   static Result<SpoolerJob> for_pdf(const std::string& path);
+  // The default printer's name when it can print a job: Windows has one, it
+  // prints without a dialogue (its port is not FILE:, PORTPROMPT: or
+  // SHRFAX:, its driver not a note-taking application's) and the font passes
+  // its check there. Else why not: "no printer is set up", or the font's
+  // cause.
+  static Result<std::string> usable_default_printer();
 
   SpoolerJob(SpoolerJob&&) noexcept;
   SpoolerJob& operator=(SpoolerJob&&) noexcept;

@@ -5,7 +5,8 @@
 
 namespace windload::os {
 
-// The printer file when WINDLOAD_PRINTER is unset or empty.
+// The printer file when WINDLOAD_PRINTER is unset or empty and the run does
+// not print on the system's default printer.
 extern const std::string_view kDefaultPrinterFile;
 
 // The lines of --help on the printer setting, as this system has it.

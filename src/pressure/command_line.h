@@ -1,5 +1,5 @@
-// The command line of windload pressure: GNU-style long options among the
-// height arguments.
+// The command line of windload pressure: its options among the height
+// arguments.
 #pragma once
 
 #include <span>
@@ -27,10 +27,10 @@ struct CommandLine {
   PressureRequest request;
 };
 
-// The arguments after "pressure". An option is written --NAME=VALUE or
-// --NAME VALUE, in full; given twice, the last counts. --help and --version
-// act where they stand, unless an unknown option comes before them. Throws
-// UsageError; the height arguments are kept for parse_height_argument.
+// The arguments after "pressure", read by the command line's one rule.
+// --help and --version act where they stand, unless an unknown option comes
+// before them. Throws UsageError; the height arguments are kept for
+// parse_height_argument.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
 }  // namespace windload::pressure

@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <optional>
 
-#include "pressure/usage_error.h"
+#include "command_line/usage_error.h"
 
 namespace windload::pressure {
 
 namespace {
 
+using command_line::quoted;
+using command_line::UsageError;
+
 constexpr char kHeightForms[] = "DIGITS or DIGITS.DIGITS with at most two decimals";
+
+constexpr LengthWording kHeightWording{"height", "H or FROM:TO[:STEP], each", "heights are above 0 and at most 9999 m"};
 
 // Whole metres stop growing past the highest height, so that a value of any
 // number of digits is refused as too high.
@@ -36,22 +41,23 @@ std::optional<Hundredths> parse_hundredths(std::string_view text) {
   return metres * kHundredthsPerMetre + fraction;
 }
 
-Hundredths parse_part(std::string_view part, std::string_view argument) {
+}  // namespace
+
+Hundredths written_length(std::string_view part, std::string_view argument, const LengthWording& wording) {
   const std::optional<Hundredths> value = parse_hundredths(part);
   if (!value) {
-    throw UsageError("height '" + std::string(argument) + "' is not H or FROM:TO[:STEP], each written " +
-                     kHeightForms);
+    throw UsageError(std::string(wording.what) + " " + quoted(argument) + " is not " + std::string(wording.forms) +
+                     " written " + kHeightForms);
   }
   return *value;
 }
 
-void check_reach(Hundredths h, std::string_view argument) {
-  if (h <= 0 || h > kHighestHeight) {
-    throw UsageError("height '" + std::string(argument) + "' is out of range: heights are above 0 and at most 9999 m");
+void check_reach(Hundredths h, Hundredths least, std::string_view argument, const LengthWording& wording) {
+  if (h < least || h > kHighestHeight) {
+    throw UsageError(std::string(wording.what) + " " + quoted(argument) + " is out of range: " +
+                     std::string(wording.reach));
   }
 }
-
-}  // namespace
 
 int height_count(const HeightRange& range) { return (range.to - range.from) / range.step + 1; }
 
@@ -62,23 +68,25 @@ Hundredths last_height(const HeightRange& range) {
 HeightRange parse_height_argument(std::string_view argument) {
   const std::size_t first = argument.find(':');
   if (first == std::string_view::npos) {
-    const Hundredths h = parse_part(argument, argument);
-    check_reach(h, argument);
+    const Hundredths h = written_length(argument, argument, kHeightWording);
+    check_reach(h, 1, argument, kHeightWording);
     return {h, h, 1};
   }
   const std::size_t second = argument.find(':', first + 1);
   const std::string_view rest = argument.substr(first + 1);
   const HeightRange range{
-      parse_part(argument.substr(0, first), argument),
-      parse_part(rest.substr(0, second == std::string_view::npos ? rest.size() : second - first - 1), argument),
-      second == std::string_view::npos ? kHundredthsPerMetre : parse_part(argument.substr(second + 1), argument),
+      written_length(argument.substr(0, first), argument, kHeightWording),
+      written_length(rest.substr(0, second == std::string_view::npos ? rest.size() : second - first - 1), argument,
+                     kHeightWording),
+      second == std::string_view::npos ? kHundredthsPerMetre
+                                       : written_length(argument.substr(second + 1), argument, kHeightWording),
   };
-  check_reach(range.from, argument);
-  check_reach(range.to, argument);
+  check_reach(range.from, 1, argument, kHeightWording);
+  check_reach(range.to, 1, argument, kHeightWording);
   if (range.from > range.to) {
-    throw UsageError("range '" + std::string(argument) + "' goes down: FROM must not be above TO");
+    throw UsageError("range " + quoted(argument) + " goes down: FROM must not be above TO");
   }
-  if (range.step == 0) throw UsageError("range '" + std::string(argument) + "' has a STEP of 0: STEP must be above 0");
+  if (range.step == 0) throw UsageError("range " + quoted(argument) + " has a STEP of 0: STEP must be above 0");
   return range;
 }
 

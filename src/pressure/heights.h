@@ -1,4 +1,5 @@
-// The heights of the command line, counted in whole hundredths of a metre.
+// The heights and other lengths of the command line, counted in whole
+// hundredths of a metre.
 #pragma once
 
 #include <string>
@@ -20,6 +21,23 @@ struct HeightRange {
   Hundredths to;
   Hundredths step;
 };
+
+// How the messages about an argument of lengths name it, the forms it may
+// take, and its reach: {"height", "H or FROM:TO[:STEP], each", "heights are
+// above 0 and at most 9999 m"}.
+struct LengthWording {
+  std::string_view what;
+  std::string_view forms;
+  std::string_view reach;
+};
+
+// `part` of `argument`, written DIGITS or DIGITS.DIGITS with at most two
+// decimals, in hundredths. Throws UsageError: "WHAT 'ARGUMENT' is not FORMS
+// written DIGITS or DIGITS.DIGITS with at most two decimals".
+Hundredths written_length(std::string_view part, std::string_view argument, const LengthWording& wording);
+// Throws UsageError unless `least` <= h <= 9999 m: "WHAT 'ARGUMENT' is out
+// of range: REACH".
+void check_reach(Hundredths h, Hundredths least, std::string_view argument, const LengthWording& wording);
 
 int height_count(const HeightRange& range);
 // The last height of the range, which is `to` only when a step lands on it.

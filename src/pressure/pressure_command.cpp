@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "command_line/usage_error.h"
 #include "pressure/command_line.h"
 #include "pressure/heights.h"
-#include "pressure/usage_error.h"
+#include "pressure/site_options.h"
 #include "pressure/velocity_table.h"
 
 namespace windload::pressure {
@@ -42,29 +43,28 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 done, 1 a write error, 2 a wrong command line.\n";
 
-// Above the gradient height the power law of the code of 2000 means nothing.
-void check_gradient_height(const HeightRange& range, std::string_view argument, const TerrainCategory& terrain) {
+// A range is held to the last height it gives.
+void check_range_below_gradient(const HeightRange& range, std::string_view argument, const TerrainCategory& terrain) {
+  const std::string quoted_argument = command_line::quoted(argument);
   const Hundredths highest = last_height(range);
-  if (highest <= terrain.zg_m * kHundredthsPerMetre) return;
-  const std::string height = height_count(range) == 1
-                                 ? "height '" + std::string(argument) + "'"
-                                 : "height " + height_text(highest) + " of range '" + std::string(argument) + "'";
-  throw UsageError(height + " is above the gradient height of terrain category " + std::string(terrain.name) +
-                   ": heights up to ZG = " + std::to_string(terrain.zg_m) + " m");
+  check_gradient_height(highest,
+                        height_count(range) == 1 ? "height " + quoted_argument
+                                                 : "height " + height_text(highest) + " of range " + quoted_argument,
+                        terrain);
 }
 
 std::vector<Hundredths> requested_heights(const PressureRequest& request) {
   std::vector<HeightRange> ranges;
   for (const std::string_view argument : request.heights) {
     ranges.push_back(parse_height_argument(argument));
-    if (request.terrain != nullptr) check_gradient_height(ranges.back(), argument, *request.terrain);
+    if (request.terrain != nullptr) check_range_below_gradient(ranges.back(), argument, *request.terrain);
   }
   return list_heights(ranges);
 }
 
 std::string velocity_pressures(const PressureRequest& request) {
   const std::vector<Hundredths> heights = requested_heights(request);
-  const VelocityTable table = request.code == BuildingCode::of_2000
+  const Table table = request.code == BuildingCode::of_2000
                                   ? table_of_2000(heights, *request.terrain, request.v0)
                                   : table_of_1950(heights);
   return request.csv ? as_csv(table) : as_text(table);
@@ -72,15 +72,14 @@ std::string velocity_pressures(const PressureRequest& request) {
 
 }  // namespace
 
-CommandResult run_pressure_command(std::span<const std::string_view> arguments, std::string_view version_text) {
-  try {
+command_line::CommandAnswer run_pressure_command(std::span<const std::string_view> arguments,
+                                                 std::string_view version_text) {
+  return command_line::answer_of("windload pressure", [&] {
     const CommandLine command = parse_command_line(arguments);
-    if (command.action == Action::help) return {std::string(kUsage), {}};
-    if (command.action == Action::version) return {std::string(version_text), {}};
-    return {velocity_pressures(command.request), {}};
-  } catch (const UsageError& error) {
-    return {{}, "windload pressure: " + std::string(error.what()) + "\n"};
-  }
+    if (command.action == Action::help) return std::string(kUsage);
+    if (command.action == Action::version) return std::string(version_text);
+    return velocity_pressures(command.request);
+  });
 }
 
 }  // namespace windload::pressure

@@ -3,18 +3,15 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
+
+#include "command_line/command_answer.h"
 
 namespace windload::pressure {
 
-struct CommandResult {
-  std::string output;       // for the standard output
-  std::string usage_error;  // or one line for the standard error, exit status 2
-};
-
 // The arguments after "pressure"; `version_text` is the program's answer to
 // --version.
-CommandResult run_pressure_command(std::span<const std::string_view> arguments, std::string_view version_text);
+command_line::CommandAnswer run_pressure_command(std::span<const std::string_view> arguments,
+                                                 std::string_view version_text);
 
 }  // namespace windload::pressure

@@ -1,7 +1,7 @@
 #include "pressure/velocity_table.h"
 
 #include <array>
-#include <charconv>
+#include <string>
 
 #include "format/fixed_field.h"
 
@@ -24,35 +24,20 @@ constexpr std::array<Column, 3> kColumnsOf1950 = {{
     {"q_N_m2", "q (N/m2)", 8},
 }};
 
-constexpr std::string_view kColumnGap = "  ";
-
-// Correctly rounded, a tie to even, whatever the C library's printf does.
-// The values are below 10^5, well within the buffer.
-std::string rounded(double value, int decimals) {
-  std::array<char, 32> digits{};
-  const auto result =
-      std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals);
-  return std::string(digits.data(), result.ptr);
-}
-
 // The digits of the dialogue's table's q field, F6.1, without its leading blanks.
 std::string table_field_digits(float q) {
   const std::string field = fixed_field(q, 6, 1);
   return field.substr(field.find_first_not_of(' '));
 }
 
-void append_right_aligned(std::string& out, std::string_view value, int width) {
-  if (static_cast<int>(value.size()) < width) out.append(width - value.size(), ' ');
-  out += value;
-}
-
 }  // namespace
 
-VelocityTable table_of_2000(const std::vector<Hundredths>& heights, const TerrainCategory& terrain, int v0) {
-  VelocityTable table{"velocity pressure, code of 2000: V0 = " + std::to_string(v0) + " m/s, terrain category " +
-                          std::string(terrain.name),
-                      kColumnsOf2000,
-                      {}};
+Table table_of_2000(const std::vector<Hundredths>& heights, const TerrainCategory& terrain, int v0) {
+  Table table{{"velocity pressure, code of 2000: V0 = " + std::to_string(v0) + " m/s, terrain category " +
+               std::string(terrain.name)},
+              kColumnsOf2000,
+              {},
+              {}};
   table.cells.reserve(heights.size() * kColumnsOf2000.size());
   for (const Hundredths h : heights) {
     const double metres = height_metres(h);
@@ -67,8 +52,8 @@ VelocityTable table_of_2000(const std::vector<Hundredths>& heights, const Terrai
   return table;
 }
 
-VelocityTable table_of_1950(const std::vector<Hundredths>& heights) {
-  VelocityTable table{"velocity pressure, code of 1950", kColumnsOf1950, {}};
+Table table_of_1950(const std::vector<Hundredths>& heights) {
+  Table table{{"velocity pressure, code of 1950"}, kColumnsOf1950, {}, {}};
   table.cells.reserve(heights.size() * kColumnsOf1950.size());
   for (const Hundredths h : heights) {
     const float q = velocity_pressure_1950(height_metres_float(h));
@@ -77,38 +62,6 @@ VelocityTable table_of_1950(const std::vector<Hundredths>& heights) {
     table.cells.push_back(rounded(double{q} * kNewtonsPerKilogramForce, 1));
   }
   return table;
-}
-
-std::string as_text(const VelocityTable& table) {
-  std::string out = "# " + table.title + "\n";
-  const auto append_line = [&](auto text_of_column) {
-    for (std::size_t c = 0; c < table.columns.size(); ++c) {
-      if (c > 0) out += kColumnGap;
-      append_right_aligned(out, text_of_column(c), table.columns[c].width);
-    }
-    out += '\n';
-  };
-  append_line([&](std::size_t c) { return table.columns[c].heading; });
-  for (std::size_t row = 0; row < table.cells.size(); row += table.columns.size()) {
-    append_line([&](std::size_t c) { return std::string_view(table.cells[row + c]); });
-  }
-  return out;
-}
-
-std::string as_csv(const VelocityTable& table) {
-  std::string out;
-  const auto append_record = [&](auto field_of_column) {
-    for (std::size_t c = 0; c < table.columns.size(); ++c) {
-      if (c > 0) out += ',';
-      out += field_of_column(c);
-    }
-    out += "\r\n";
-  };
-  append_record([&](std::size_t c) { return table.columns[c].csv_name; });
-  for (std::size_t row = 0; row < table.cells.size(); row += table.columns.size()) {
-    append_record([&](std::size_t c) { return std::string_view(table.cells[row + c]); });
-  }
-  return out;
 }
 
 }  // namespace windload::pressure

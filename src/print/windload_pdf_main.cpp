@@ -1,33 +1,38 @@
 // windload-pdf: the print filter that renders a printer byte stream as a
 // line printer with a Japanese character set printed it, into a PDF.
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "command_line/option_parser.h"
+#include "command_line/usage_error.h"
 #include "os/console.h"
 #include "os/interruptions.h"
 #include "os/program.h"
 #include "os/stream.h"
+#include "print/default_destination.h"
 #include "print/document_date.h"
 #include "print/failure.h"
 #include "print/fonts.h"
 #include "print/input_stream.h"
 #include "print/output_file.h"
 #include "print/printout.h"
-#include "text/ascii.h"
 
 namespace {
 
 using namespace windload::print;
+namespace command_line = windload::command_line;
 
 constexpr std::string_view kName = "windload-pdf";
 constexpr std::string_view kVersionLine = "windload-pdf " WINDLOAD_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "Usage: windload-pdf [FILE...] [-o OUTPUT]\n"
-    "       windload-pdf --check-font | --help | --version\n"
+    "       windload-pdf --check-font | --default-printer | --help | --version\n"
     "\n"
     "Prints a windload printer byte stream (code page 932 text with ASA\n"
     "carriage control) as a line printer with a Japanese character set would:\n"
@@ -38,11 +43,14 @@ constexpr std::string_view kUsage =
     "whole, or to the standard output when that is not a terminal:\n"
     "  windload-pdf PRN.TXT -o table.pdf\n"
     "windload prints through it to NAME.pdf, or to a CUPS printer:\n"
-    "  WINDLOAD_PRINTER=lp: windload\n"
+    "  WINDLOAD_PRINTER=lp:office windload\n"
     "\n"
     "  -o OUTPUT     write the document to OUTPUT\n"
     "  --check-font  show the font file and exit 0 when the font is found and\n"
     "                has every character of windload's texts, else 1 with the cause\n"
+    "  --default-printer\n"
+    "                show CUPS's default destination, the one lp without -d\n"
+    "                prints to, and exit 0; 1 when CUPS names none\n"
     "  --help        show this text\n"
     "  --version     show the version\n"
     "\n"
@@ -52,86 +60,84 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 on success, 1 on a failure, 2 for a wrong command line.\n";
 
-struct CommandLine {
-  enum class Action { Print, CheckFont, Help, Version } action = Action::Print;
-  std::vector<std::string> files;
-  std::optional<std::string> output;
-};
-
-struct WrongCommandLine {
-  std::string message;
-};
-
 std::string setting(const char* name) { return windload::os::environment_value(name); }
 
 // A message that cannot be written, on a closed or full standard error, is
 // left unsaid; the exit status still tells.
 void complain(std::string_view message) {
-  windload::os::write_message(std::string(kName) + ": " + std::string(message) + "\n");
+  windload::os::write_standard_error(std::string(kName) + ": " + std::string(message) + "\n");
 }
 
-struct LongOption {
+int show_help() {
+  write_standard_output(kUsage);
+  return 0;
+}
+
+int show_version() {
+  write_standard_output(kVersionLine);
+  return 0;
+}
+
+int check_font() {
+  write_standard_output(Fonts(setting("WINDLOAD_FONT")).main_file() + "\n");
+  return 0;
+}
+
+int show_default_printer() {
+  write_standard_output(default_destination() + "\n");
+  return 0;
+}
+
+// What the program does in place of printing, each an option that stands
+// alone on the command line.
+struct ActionOption {
   std::string_view name;
-  CommandLine::Action action;
+  int (*run)();
 };
-constexpr std::array<LongOption, 3> kLongOptions = {{
-    {"check-font", CommandLine::Action::CheckFont},
-    {"help", CommandLine::Action::Help},
-    {"version", CommandLine::Action::Version},
+constexpr std::array<ActionOption, 4> kActions = {{
+    {"--check-font", check_font},
+    {"--default-printer", show_default_printer},
+    {"--help", show_help},
+    {"--version", show_version},
 }};
 
-WrongCommandLine unknown_option(std::string_view given) {
-  return {"unknown option \"" + windload::printable(given) + "\" (see windload-pdf --help)"};
-}
+constexpr auto kOptions = [] {
+  std::array<command_line::Option, kActions.size() + 1> options{};
+  options[0] = {"-o", command_line::Form::value, "a file name"};
+  for (std::size_t k = 0; k < kActions.size(); ++k) options[k + 1] = {kActions[k].name, command_line::Form::action, {}};
+  return options;
+}();
 
-// A long option, written whole or shortened to a part that names one alone.
-CommandLine::Action long_option(std::string_view argument) {
-  const std::string_view name = argument.substr(2);
-  const LongOption* found = nullptr;
-  for (const LongOption& option : kLongOptions) {
-    if (option.name == name) return option.action;
-    if (!name.empty() && option.name.starts_with(name)) {
-      if (found) throw unknown_option(argument);
-      found = &option;
-    }
+// "--check-font, --default-printer, --help and --version each stand alone"
+std::string actions_stand_alone() {
+  std::string names;
+  for (std::size_t k = 0; k < kActions.size(); ++k) {
+    names += (k == 0 ? "" : k + 1 == kActions.size() ? " and " : ", ") + std::string(kActions[k].name);
   }
-  if (!found) throw unknown_option(argument);
-  return found->action;
+  return names + " each stand alone";
 }
 
-void set_output(CommandLine& line, std::string_view output) {
-  if (line.output) throw WrongCommandLine{"-o OUTPUT is given twice"};
-  if (output.empty()) throw WrongCommandLine{"-o needs a file name"};
-  line.output = std::string(output);
-}
+struct CommandLine {
+  const ActionOption* action = nullptr;  // none: print
+  std::vector<std::string> files;
+  std::optional<std::string> output;
+};
 
 // Options and files in any order; "--" ends the options, and "-" is the
-// standard input.
-CommandLine parse(int argc, char** argv) {
+// standard input. Throws UsageError.
+CommandLine parse(std::span<const std::string_view> arguments) {
+  const command_line::ParsedArguments parsed = command_line::parse_arguments(arguments, {kOptions, true});
+  if (parsed.action) {
+    if (arguments.size() != 1) throw command_line::UsageError(actions_stand_alone());
+    return {std::ranges::find(kActions, *parsed.action, &ActionOption::name), {}, {}};
+  }
   CommandLine line;
-  int actions = 0;
-  bool options_ended = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (options_ended || argument == "-" || !argument.starts_with('-')) {
-      line.files.emplace_back(argument);
-    } else if (argument == "--") {
-      options_ended = true;
-    } else if (argument.starts_with("--")) {
-      line.action = long_option(argument);
-      ++actions;
-    } else if (argument[1] != 'o') {
-      throw unknown_option(argument.substr(0, 2));
-    } else if (argument.size() > 2) {
-      set_output(line, argument.substr(2));
-    } else {
-      if (i + 1 == argc) throw WrongCommandLine{"-o needs a file name"};
-      set_output(line, argv[++i]);
-    }
+  if (parsed.times_given("-o") > 1) throw command_line::UsageError("-o OUTPUT is given twice");
+  if (const std::optional<std::string_view> output = parsed.value("-o")) {
+    if (output->empty()) throw command_line::UsageError("-o needs a file name");
+    line.output = std::string(*output);
   }
-  if (actions > 1 || (actions == 1 && (line.output || !line.files.empty()))) {
-    throw WrongCommandLine{"--check-font, --help and --version each stand alone"};
-  }
+  line.files.assign(parsed.operands.begin(), parsed.operands.end());
   if (line.files.empty()) line.files.push_back("-");
   return line;
 }
@@ -152,14 +158,8 @@ void print(const CommandLine& line) {
 }
 
 int run(const CommandLine& line) {
-  switch (line.action) {
-    case CommandLine::Action::Help: write_standard_output(kUsage); return 0;
-    case CommandLine::Action::Version: write_standard_output(kVersionLine); return 0;
-    case CommandLine::Action::CheckFont:
-      write_standard_output(Fonts(setting("WINDLOAD_FONT")).main_file() + "\n");
-      return 0;
-    case CommandLine::Action::Print: print(line); return 0;
-  }
+  if (line.action) return line.action->run();
+  print(line);
   return 0;
 }
 
@@ -170,9 +170,10 @@ int main(int argc, char** argv) {
   // that fails, reported like any other.
   const windload::os::Interruptions interruptions(windload::os::Interruptions::BrokenPipe::Ends);
   try {
-    return run(parse(argc, argv));
-  } catch (const WrongCommandLine& wrong) {
-    complain(wrong.message);
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return run(parse(arguments));
+  } catch (const command_line::UsageError& wrong) {
+    complain(wrong.what());
     return 2;
   } catch (const Failure& failure) {
     complain(failure.what());

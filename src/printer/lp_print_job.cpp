@@ -9,8 +9,6 @@ namespace windload {
 
 namespace {
 
-constexpr std::string_view kSpooler = "lp";
-
 // -s keeps lp's request id off the screen; -t names the job.
 os::Command spooler_command(const std::string& destination) {
   os::Command command{std::string(kSpooler), true, {std::string(kSpooler), "-s", "-t", "windload"}};
@@ -60,7 +58,7 @@ std::string LpPrintJob::cause(const std::string& what) const {
 
 // The setting names lp: a message of windload-pdf's own is said to be its.
 std::string LpPrintJob::cause(const RendererFailure& failure) const {
-  return cause(failure.names_the_program ? failure.cause : "windload-pdf: " + failure.cause);
+  return cause(failure.naming_the_program());
 }
 
 }  // namespace windload

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "printer/pdf_renderer.h"
 #include "printer/print_job.h"
 
 namespace windload {
+
+// The CUPS command that takes the job, found along PATH.
+inline constexpr std::string_view kSpooler = "lp";
 
 class LpPrintJob : public PrintJob {
  public:

@@ -62,6 +62,10 @@ Refusal RendererFailure::refusal(Statement statement, std::string line) const {
   return {.number = number, .statement = statement, .cause = std::move(line)};
 }
 
+std::string RendererFailure::naming_the_program() const {
+  return names_the_program ? cause : std::string(kPrefix) + cause;
+}
+
 PdfRenderer PdfRenderer::find() {
   const std::string directory = os::program_directory();
   if (!directory.empty()) {
@@ -69,6 +73,27 @@ PdfRenderer PdfRenderer::find() {
     if (os::is_executable(beside)) return PdfRenderer(std::move(beside), false);
   }
   return PdfRenderer(std::string(kName), true);
+}
+
+bool PdfRenderer::is_installed() const { return !search_path_ || os::found_on_path(program_); }
+
+// Its message on failure is not wanted: none named is all that counts.
+std::optional<std::string> PdfRenderer::default_destination() const {
+  const os::Result<os::File> null = os::open_null_device();
+  const os::Stream* const nowhere = null ? &null->stream() : nullptr;
+  os::Result<os::Pipe> output = os::make_pipe();
+  if (!output) return std::nullopt;
+  os::Child asker;
+  const os::Result<> started =
+      asker.start(command("--default-printer"),
+                  {.input = nowhere, .output = &output->write_end.stream(), .error = nowhere}, os::ChildRole::Helper);
+  output->write_end = os::File();
+  if (!started) return std::nullopt;
+  const os::Result<std::string> said = output->read_end.stream().read_all();
+  if (!asker.wait().succeeded || !said) return std::nullopt;
+  std::string name = said->substr(0, said->find('\n'));
+  if (name.empty()) return std::nullopt;
+  return name;
 }
 
 os::Command PdfRenderer::command(std::string_view argument) const {

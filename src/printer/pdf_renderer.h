@@ -25,6 +25,9 @@ struct RendererFailure {
 
   // The job refused at `statement`, with the cause line `line`.
   Refusal refusal(Statement statement, std::string line) const;
+  // The cause where the program is not otherwise named: its own message
+  // after "windload-pdf: ".
+  std::string naming_the_program() const;
 };
 
 class PdfRenderer {
@@ -32,6 +35,13 @@ class PdfRenderer {
   // The windload-pdf beside the program's own executable, else the one on
   // PATH.
   static PdfRenderer find();
+
+  // Whether it was found: beside the program, or along PATH.
+  bool is_installed() const;
+
+  // CUPS's default destination, as windload-pdf --default-printer names it;
+  // none when it names none or cannot be run.
+  std::optional<std::string> default_destination() const;
 
   // Whether windload-pdf runs and finds its font.
   std::optional<RendererFailure> check_font() const;

@@ -19,7 +19,7 @@ bool names_pdf(std::string_view path) {
 // "lp:" comes before the ".pdf" ending: "lp:plans.pdf" is a CUPS destination.
 PrinterSetting printer_setting(std::string_view setting) {
   const std::string text(setting);
-  if (setting.empty()) return {PrinterSetting::Kind::File, std::string(os::kDefaultPrinterFile), text};
+  if (setting.empty()) return {PrinterSetting::Kind::Unset, std::string(os::kDefaultPrinterFile), text};
   if (setting.front() == '|') return {PrinterSetting::Kind::Command, std::string(setting.substr(1)), text};
   if (setting.starts_with(kLpPrefix)) {
     return {PrinterSetting::Kind::Lp, std::string(setting.substr(kLpPrefix.size())), text};

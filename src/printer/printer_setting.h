@@ -8,6 +8,10 @@ namespace windload {
 
 struct PrinterSetting {
   enum class Kind {
+    // Unset or empty: the system's default printer in an interactive run,
+    // else the printer file in the working directory (`target`), chosen when
+    // the first job starts.
+    Unset,
     File,     // a file or device, appended to
     Command,  // "|COMMAND": each job piped to the system's shell
     Pdf,      // a path ending in ".pdf", in any case: a PDF document of the run's jobs
@@ -18,7 +22,6 @@ struct PrinterSetting {
   std::string text;    // the setting as it was given
 };
 
-// Unset or empty: the system's default printer file in the working directory.
 PrinterSetting printer_setting(std::string_view value);
 
 }  // namespace windload

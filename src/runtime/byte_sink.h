@@ -16,7 +16,7 @@ class ByteSink {
   virtual void put(std::string_view bytes) = 0;
 };
 
-// A file or pipe: the byte stream unchanged.
+// A file or pipe takes the byte stream unchanged.
 class StreamSink : public ByteSink {
  public:
   explicit StreamSink(os::Stream stream) : stream_(stream) {}

@@ -53,6 +53,6 @@ float read_real_field_without_recovery(RunContext& run, int width) {
   return *read_field<float>(run, width, Recovery::Ends, convert_real_field);
 }
 
-void show_input_error(RunContext& run) { write_plain_line(run, console, {kInputErrorMessage}); }
+void show_input_error(RunContext& run) { write_plain_line(run, kConsole, {kInputErrorMessage}); }
 
 }  // namespace windload

@@ -32,7 +32,10 @@ void pause_prompt(RunContext& run) {
                      .device = run.console_channel.device(), .cause = {}};
   }
   // Run cut short, `rm -r` of a long path would remove another.
-  if (line->cut_short) return os::write_message(kCutShortNotice);
+  if (line->cut_short) {
+    os::write_standard_error(kCutShortNotice);
+    return;
+  }
   drop_trailing_blanks(line->text);
   if (line->text.size() >= 2) os::run_command_line(line->text);
 }

@@ -44,6 +44,6 @@ void write_plain_line(RunContext& run, Unit unit, std::initializer_list<std::str
   channel.write_record(record);
 }
 
-void clear_screen(RunContext& run) { write_plain_line(run, console, {"\x1b", "[2J"}); }
+void clear_screen(RunContext& run) { write_plain_line(run, kConsole, {"\x1b", "[2J"}); }
 
 }  // namespace windload

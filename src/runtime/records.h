@@ -1,4 +1,4 @@
-// Output statements: layouts and plain lines turned into records on a unit.
+// Output statements turn layouts and plain lines into records on a unit.
 #pragma once
 
 #include <initializer_list>
@@ -20,7 +20,7 @@ void write_records(RunContext& run, Unit unit, Layout layout, std::span<const fl
 // The same with a layout planned once, for a statement made again and again.
 void write_records(RunContext& run, Unit unit, RecordPlan& plan, std::span<const float> values);
 
-// One plain line: a record of a blank and the texts one after another.
+// Writes one plain line: a blank, then the texts one after another.
 void write_plain_line(RunContext& run, Unit unit, std::initializer_list<std::string_view> texts = {});
 
 // The console's screen clear: the plain line ESC "[2J".

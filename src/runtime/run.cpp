@@ -19,7 +19,7 @@ void reporting_failure(RunContext& run, Step&& step) {
   } catch (const FatalError& error) {
     if (run.reported) return;
     run.reported = true;
-    os::write_message(fatal_report(error));
+    os::write_standard_error(fatal_report(error));
   }
 }
 

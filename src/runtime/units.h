@@ -1,5 +1,6 @@
-// Unit numbers and the devices they reach: unit 6 reaches the printer while
-// "PRN" is connected to it, and the console otherwise, like unit 0 and console.
+// Unit numbers and the devices they reach. Unit 6 reaches the printer while
+// "PRN" is connected to it, and the console otherwise, as units 0 and kConsole
+// always do.
 #pragma once
 
 #include <string_view>

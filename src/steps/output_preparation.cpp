@@ -19,8 +19,8 @@ static_assert(kPaperMessage.size() == 25);
 void prepare_output(RunContext& run, Unit unit, PaperMessage paper_message) {
   if (unit == kPrinter) {
     open_device(run, kPrinter, "PRN");
-    if (paper_message == PaperMessage::AfterEmptyLine) write_plain_line(run, console);
-    write_plain_line(run, console, {kPaperMessage});
+    if (paper_message == PaperMessage::AfterEmptyLine) write_plain_line(run, kConsole);
+    write_plain_line(run, kConsole, {kPaperMessage});
     pause_prompt(run);
   } else if (unit == kScreen) {
     clear_screen(run);

@@ -17,7 +17,7 @@ enum class PaperMessage { Alone, AfterEmptyLine };
 // Unit 0: the screen is cleared. Any other unit: nothing.
 void prepare_output(RunContext& run, Unit unit, PaperMessage paper_message);
 
-// Leaving a calculator: results printed end with a new page.
+// When a calculator is left, printed results end with a new page.
 void end_printed_results(RunContext& run, Unit unit);
 
 }  // namespace windload

@@ -17,11 +17,11 @@ std::optional<float> read_answer(RunContext& run, int columns, float) { return r
 template <typename T>
 T ask(RunContext& run, const Question<T>& question) {
   for (;;) {
-    if (question.empty_line_first) write_plain_line(run, console);
-    write_records(run, console, question.prompt);
+    if (question.empty_line_first) write_plain_line(run, kConsole);
+    write_records(run, kConsole, question.prompt);
     const std::optional<T> answer = read_answer(run, question.columns, T{});
     if (!answer) {
-      write_plain_line(run, console, {question.rejected_message});
+      write_plain_line(run, kConsole, {question.rejected_message});
     } else if (*answer >= question.first && *answer <= question.last) {
       return *answer;
     } else if (question.out_of_range == OutOfRange::InputError) {

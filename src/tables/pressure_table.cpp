@@ -48,16 +48,10 @@ static_assert(records_are_wide(kHighAttributionRecord, 1 + 11 + 34 + 2 + 10));
 static_assert(records_are_wide(kHighColumnTitlesRecord, 57));
 
 // The four header records: title, attribution, column titles, an empty record.
-constexpr LayoutItem kLowHeader[] = {
-    Repeat(1, kLowTitleRecord), RecordBreak,
-    Repeat(1, kLowAttributionRecord), RecordBreak,
-    Repeat(1, kLowColumnTitlesRecord), RecordBreak,
-};
-constexpr LayoutItem kHighHeader[] = {
-    Repeat(1, kHighTitleRecord), RecordBreak,
-    Repeat(1, kHighAttributionRecord), RecordBreak,
-    Repeat(1, kHighColumnTitlesRecord), RecordBreak,
-};
+constexpr auto kLowHeader = joined_records<RecordsEnd::EmptyRecord>(kLowTitleRecord, kLowAttributionRecord,
+                                                                   kLowColumnTitlesRecord);
+constexpr auto kHighHeader = joined_records<RecordsEnd::EmptyRecord>(kHighTitleRecord, kHighAttributionRecord,
+                                                                    kHighColumnTitlesRecord);
 
 // One row: the height, then q and the products. A High row has seven values
 // for the ten fields, and its record ends where they run out.

@@ -58,11 +58,9 @@ FULL_RUN = [
 
 def run_shell(command, answers=b"", env=None):
     """`command` in /bin/sh with "$@" the program, answers on a pipe."""
-    environment = {k: v for k, v in os.environ.items() if k not in ("WINDLOAD_PRINTER", "COMSPEC")}
-    environment.update(env or {})
     with tempfile.TemporaryDirectory() as scratch:
         return subprocess.run(["/bin/sh", "-c", command, "sh", *PROGRAM], input=answers,
-                              capture_output=True, env=environment, cwd=scratch, timeout=TIMEOUT)
+                              capture_output=True, env=program_environment(env), cwd=scratch, timeout=TIMEOUT)
 
 
 def common_prefix_length(a, b):
@@ -89,7 +87,8 @@ class RefusedWrites(unittest.TestCase):
 
         with tempfile.TemporaryFile() as console:
             result = subprocess.run(PROGRAM, input=b"2\n1\n1\n50\n\n3\n2\n", stdout=console,
-                                    stderr=subprocess.PIPE, preexec_fn=limit_file_size, timeout=TIMEOUT)
+                                    stderr=subprocess.PIPE, preexec_fn=limit_file_size, timeout=TIMEOUT,
+                                    env=program_environment())
             size = os.fstat(console.fileno()).st_size
         self.assertEqual(result.stderr, DEVICE_FULL_CON)
         self.assertEqual(result.returncode, 1)
@@ -159,7 +158,7 @@ class RefusedWrites(unittest.TestCase):
                 printed = os.path.join(scratch, "printed")
                 self.assertEqual(run(answers + rest, env={"WINDLOAD_PRINTER": printed + ".whole"}).status, 0)
                 program = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                           stderr=subprocess.PIPE, env={**os.environ, "WINDLOAD_PRINTER": printed})
+                                           stderr=subprocess.PIPE, env=program_environment({"WINDLOAD_PRINTER": printed}))
                 program.stdin.write(answers.encode())
                 program.stdin.flush()
                 seen = b""

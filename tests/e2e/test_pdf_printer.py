@@ -13,7 +13,7 @@ import tempfile
 import unittest
 
 from tools import POPPLER, needs
-from windload_run import BINARY, CR_LF, Running, linux_only, run, sj
+from windload_run import BINARY, CR_LF, Running, linux_only, program_environment, run, sj
 
 # A table of 50 m (two sheets), the next pass, a wind force result (one sheet), stop.
 TABLE_THEN_WIND_FORCE = "1\n1\n1\n50\n\n3\n1\n1\n2\n1\n30\n\n3\n2\n"
@@ -78,7 +78,7 @@ class Documents(PdfPrinterTest):
     def test_the_document_takes_the_umask(self):
         result = subprocess.run(["/bin/sh", "-c", 'umask 027 && exec "$0"', os.path.abspath(BINARY)],
                                 input=TABLE.encode(), capture_output=True, timeout=60,
-                                env={**os.environ, "WINDLOAD_PRINTER": self.pdf})
+                                env=program_environment({"WINDLOAD_PRINTER": self.pdf}))
         self.assertEqual(result.returncode, 0)
         self.assertEqual(stat.S_IMODE(os.stat(self.pdf).st_mode), 0o640)
 
@@ -128,7 +128,7 @@ class RefusedJobs(PdfPrinterTest):
 
     def run_with(self, program, answers, env):
         return subprocess.run([program], input=answers.encode(), capture_output=True, timeout=60,
-                              env={**os.environ, **env})
+                              env=program_environment(env))
 
     def test_a_renderer_that_fails_at_the_end_of_the_job_is_a_refused_close(self):
         program = self.with_renderer('[ "$1" = --check-font ] && exit 0\n'

@@ -2,9 +2,7 @@
 dialogue's own table, CSV as a CSV reader reads it, the text table's bytes,
 the usage errors and a failed write."""
 
-import csv
 import decimal
-import io
 import math
 import os
 import re
@@ -12,21 +10,13 @@ import struct
 import subprocess
 import unittest
 
-from windload_run import BINARY, PROGRAM, linux_only, run
+from code_of_2000 import TERRAINS, csv_rows, factors, metres, rounded
+from windload_run import BINARY, PROGRAM, linux_only, program_environment, run
 
 
 def pressure(*arguments):
-    return subprocess.run([*PROGRAM, "pressure", *arguments], capture_output=True, stdin=subprocess.DEVNULL)
-
-
-def csv_rows(output):
-    """The records of CSV output; the reader takes CR LF as the record end."""
-    return list(csv.reader(io.StringIO(output.decode("ascii"), newline="")))
-
-
-def rounded(value, decimals, rounding=decimal.ROUND_HALF_EVEN):
-    """The exact value of a binary real rounded to `decimals` decimals."""
-    return str(decimal.Decimal(value).quantize(decimal.Decimal(1).scaleb(-decimals), rounding=rounding))
+    return subprocess.run([*PROGRAM, "pressure", *arguments], capture_output=True, stdin=subprocess.DEVNULL,
+                          env=program_environment())
 
 
 def stored(value):
@@ -34,20 +24,10 @@ def stored(value):
     return struct.unpack("f", struct.pack("f", value))[0]
 
 
-# Zb, ZG, alpha, Gf up to 10 m and from 40 m.
-TERRAINS = {"I": (5, 250, 0.10, 2.0, 1.8), "II": (5, 350, 0.15, 2.2, 2.0),
-            "III": (5, 450, 0.20, 2.5, 2.1), "IV": (10, 550, 0.27, 3.1, 2.3)}
-
-
 def code_of_2000_row(hundredths, terrain, v0):
-    zb, zg, alpha, gf_low, gf_high = TERRAINS[terrain]
-    h = hundredths / 100
-    er = 1.7 * math.pow(max(h, zb) / zg, alpha)
-    gf = gf_low if h <= 10 else gf_high if h >= 40 else gf_low + (gf_high - gf_low) / 30 * (h - 10)
-    e = er * er * gf
-    q = 0.6 * e * (v0 * v0)
-    return [f"{hundredths // 100}.{hundredths % 100:02}", rounded(er, 4), rounded(gf, 4), rounded(e, 4),
-            rounded(q, 1), rounded(q / 9.80665, 2)]
+    er, gf, e, q = factors(hundredths, terrain, v0)
+    return [metres(hundredths), rounded(er, 4), rounded(gf, 4), rounded(e, 4), rounded(q, 1),
+            rounded(q / 9.80665, 2)]
 
 
 def code_of_1950_row(hundredths):
@@ -56,8 +36,7 @@ def code_of_1950_row(hundredths):
     h = stored(hundredths / 100)
     root = stored(math.sqrt(h))
     q = stored(math.sqrt(root) * 120) if h > 16 else stored(root * 60)
-    return [f"{hundredths // 100}.{hundredths % 100:02}", rounded(q, 1, decimal.ROUND_HALF_UP),
-            rounded(q * 9.80665, 1)]
+    return [metres(hundredths), rounded(q, 1, decimal.ROUND_HALF_UP), rounded(q * 9.80665, 1)]
 
 
 class Sweep(unittest.TestCase):
@@ -173,8 +152,9 @@ class HelpVersionAndWriteErrors(unittest.TestCase):
         self.assertTrue(usage.stdout.startswith(b"Usage: windload pressure "))
         version = pressure("--version")
         self.assertEqual((version.returncode, version.stdout),
-                         (0, subprocess.run([*PROGRAM, "--version"], capture_output=True).stdout))
-        self.assertIn(b"windload pressure", subprocess.run([*PROGRAM, "--help"], capture_output=True).stdout)
+                         (0, subprocess.run([*PROGRAM, "--version"], capture_output=True, env=program_environment()).stdout))
+        self.assertIn(b"windload pressure",
+                      subprocess.run([*PROGRAM, "--help"], capture_output=True, env=program_environment()).stdout)
 
     @linux_only("/dev/full and a closed descriptor through /bin/sh")
     def test_a_failed_write_is_reported_with_exit_1(self):
@@ -182,7 +162,8 @@ class HelpVersionAndWriteErrors(unittest.TestCase):
                                ('"$0" pressure --help >/dev/full', "No space left on device"),
                                ('"$0" pressure --code=1950 5 >&-', "Bad file descriptor")):
             with self.subTest(command=command):
-                result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], capture_output=True)
+                result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], capture_output=True,
+                                        env=program_environment())
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())
 

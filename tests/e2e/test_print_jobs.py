@@ -12,7 +12,8 @@ import unittest
 
 from screens import STOP_MESSAGE
 from tools import GERMAN_LOCALE, needs
-from windload_run import CR_LF, PROGRAM, Running, copy_job, linux_only, per_system, read_job_and_exit, run, sj
+from windload_run import (CR_LF, PROGRAM, Running, copy_job, linux_only, per_system, program_environment,
+                          read_job_and_exit, run, sj)
 
 # Printer (1), wind force (2), formula 1, angle 30, the paper message's pause,
 # leave (3), closing menu 3 (out of range) and 2: the job stays open until the
@@ -86,7 +87,7 @@ class CauseLines(unittest.TestCase):
 
     def test_console_reports_have_no_cause_line(self):
         result = subprocess.run(["/bin/sh", "-c", '"$@" >/dev/full', "sh", *PROGRAM], input=b"2\n3\n2\n",
-                                capture_output=True, timeout=20)
+                                capture_output=True, timeout=20, env=program_environment())
         self.assertTrue(result.stderr.startswith(b"\r\nrun-time error F6422: WRITE(CON)"))
 
 

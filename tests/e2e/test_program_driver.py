@@ -22,7 +22,7 @@ from screens import (
     SUBMENU_AFTER_PROMPT,
     TO_MAIN_PROMPT,
 )
-from windload_run import PROGRAM, per_system, run, sj
+from windload_run import PROGRAM, per_system, program_environment, run, sj
 
 END_OF_INPUT = b"\r\nrun-time error F6501: READ(CON)\r\n- end of input\r\n"
 CLOSING_PROMPT_AFTER_PROMPT = sj("  番号(1 ･･ 2)を選択してください。")
@@ -197,12 +197,14 @@ class EndOfInput(unittest.TestCase):
 
 class CommandLine(unittest.TestCase):
     def invoke(self, *arguments):
-        return subprocess.run([*PROGRAM, *arguments], capture_output=True, stdin=subprocess.DEVNULL)
+        return subprocess.run([*PROGRAM, *arguments], capture_output=True, stdin=subprocess.DEVNULL,
+                              env=program_environment())
 
     def test_help_and_version_exit_0_on_stdout(self):
         help_run = self.invoke("--help")
         self.assertEqual(help_run.returncode, 0)
         self.assertIn(b"WINDLOAD_PRINTER", help_run.stdout)
+        self.assertEqual(self.invoke("-h").stdout, help_run.stdout)
         version = self.invoke("--version")
         self.assertEqual(version.returncode, 0)
         self.assertRegex(version.stdout, rb"^windload \d+\.\d+\.\d+\n$")
@@ -214,12 +216,13 @@ class CommandLine(unittest.TestCase):
                                    ('"$@" >&-', per_system("Bad file descriptor", "Invalid handle"))):
                 with self.subTest(argument=argument, command=command):
                     result = subprocess.run(["/bin/sh", "-c", command, "sh", *PROGRAM, argument],
-                                            capture_output=True)
+                                            capture_output=True, env=program_environment())
                     self.assertEqual(result.returncode, 1)
                     self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())
 
     def test_any_other_argument_is_a_one_line_message_and_exit_2(self):
-        for arguments in (["-x"], ["--help", "--version"], ["file"], [""], ["--version", "x"]):
+        for arguments in (["-x"], ["--help", "--version"], ["file"], [""], ["--version", "x"], ["--help", "x"],
+                          ["-h", "-h"], ["--he"], ["--help=x"], ["-H"]):
             with self.subTest(arguments=arguments):
                 result = self.invoke(*arguments)
                 self.assertEqual(result.returncode, 2)

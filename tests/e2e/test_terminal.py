@@ -25,7 +25,7 @@ from screens import (
     SUBMENU,
     SUBMENU_PROMPT,
 )
-from windload_run import BINARY, Terminal, linux_only, sj
+from windload_run import BINARY, Terminal, linux_only, program_environment, sj
 
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 TERMINAL_CLEAR = b"\x1b[2J\x1b[H"  # the screen clear, with the cursor homed after it
@@ -142,7 +142,7 @@ class HungUpTerminal(unittest.TestCase):
         master, slave = os.openpty()
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             program = subprocess.Popen([os.path.abspath(BINARY)], stdin=slave, stdout=out, stderr=err,
-                                       start_new_session=True)
+                                       env=program_environment(), start_new_session=True)
             os.close(slave)
             # The program has started on the terminal once its question is out.
             deadline = time.monotonic() + 10

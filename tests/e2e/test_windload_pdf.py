@@ -49,14 +49,7 @@ def printer_stream(answers):
 def run_pdf(*arguments, stdin=b"", env=None, **options):
     """windload-pdf with `arguments`; `env` adds to the environment (None
     removes a variable). WINDLOAD_FONT and SOURCE_DATE_EPOCH start unset."""
-    environment = dict(os.environ)
-    environment.pop("WINDLOAD_FONT", None)
-    environment.pop("SOURCE_DATE_EPOCH", None)
-    for key, value in (env or {}).items():
-        if value is None:
-            environment.pop(key, None)
-        else:
-            environment[key] = value
+    environment = windload_run.program_environment({"WINDLOAD_FONT": None, "SOURCE_DATE_EPOCH": None, **(env or {})})
     options.setdefault("stdout", subprocess.PIPE)
     return subprocess.run([os.path.abspath(PDF_BINARY), *arguments], input=stdin, stderr=subprocess.PIPE,
                           env=environment, timeout=60, **options)
@@ -297,7 +290,7 @@ class CommandLineTest(Scratch):
     def test_refuses_a_terminal_as_its_output(self):
         pid, fd = pty.fork()
         if pid == 0:
-            os.execv(os.path.abspath(PDF_BINARY), [PDF_BINARY])
+            os.execve(os.path.abspath(PDF_BINARY), [PDF_BINARY], windload_run.program_environment())
         output = b""
         while True:
             try:
@@ -370,7 +363,10 @@ class CommandLineTest(Scratch):
 
     def test_wrong_command_line(self):
         for arguments in (["--bogus"], ["-x"], ["-o"], ["-o", ""], ["-o", "a", "-o", "b"],
-                          ["--help", "file"], ["--version", "--help"], ["--check-font", "-o", "a"]):
+                          ["--help", "file"], ["--version", "--help"], ["--check-font", "-o", "a"],
+                          ["--default-printer", "file"],
+                          # Long options are written in full.
+                          ["--he"], ["--vers"], ["--check"], ["--check-font=x"], ["--default"]):
             with self.subTest(arguments=arguments):
                 result = run_pdf(*arguments, cwd=self.dir)
                 self.assertEqual((result.returncode, result.stdout), (2, b""))

@@ -16,7 +16,7 @@ import tempfile
 import unittest
 
 from tools import POPPLER, needs
-from windload_run import CR_LF, PROGRAM, run, sj, system_path, windows_only
+from windload_run import CR_LF, PROGRAM, program_environment, run, sj, system_path, windows_only
 
 # Printer (1), the Low table of 3 rows after its pause, leave, stop.
 TABLE_PRINTED = "1\n1\n1\n3\n\n3\n2\n"
@@ -194,10 +194,11 @@ class WindowsPrinter(unittest.TestCase):
 @windows_only("the build for Windows")
 class WindowsHelp(unittest.TestCase):
     def test_help_describes_the_printer_on_windows(self):
-        result = subprocess.run([*PROGRAM, "--help"], capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
+        result = subprocess.run([*PROGRAM, "--help"], capture_output=True, stdin=subprocess.DEVNULL, timeout=20,
+                                env=program_environment())
         self.assertEqual(result.returncode, 0)
         for text in (b"WINDLOAD.PRN", b"lp:NAME", b"Microsoft Print to PDF", b"WINDLOAD_FONT", b"MS Gothic",
-                     b"setx WINDLOAD_PRINTER lp:", b"LPT1", b"cmd.exe", b"windload.exe < answers.txt"):
+                     b"setx WINDLOAD_PRINTER \"lp:Office laser\"", b"LPT1", b"cmd.exe", b"windload.exe < answers.txt"):
             self.assertIn(text, result.stdout)
         for text in (b"PRN.TXT", b"/bin/sh", b"windload-pdf", b"CUPS"):
             self.assertNotIn(text, result.stdout)

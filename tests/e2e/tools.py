@@ -27,6 +27,25 @@ def commands(package, *names):
     return what_is_missing
 
 
+# Where Debian installs the CUPS daemon and its administration commands, which
+# a user's PATH may lack.
+SYSTEM_COMMANDS = ("/usr/sbin", "/sbin")
+
+
+def system_command(name):
+    """The path of the command `name`, on PATH or among the system's commands;
+    None when there is none."""
+    return shutil.which(name, path=os.pathsep.join([os.environ.get("PATH", ""), *SYSTEM_COMMANDS]))
+
+
+def cups_commands():
+    missing = [name for name in ("cupsd", "lpadmin", "cupsreject", "lpstat") if not system_command(name)]
+    missing += [name for name in ("lp",) if not shutil.which(name)]
+    if missing:
+        return f"{', '.join(missing)} not found (Debian packages cups-daemon and cups-client)"
+    return None
+
+
 def german_messages():
     """The C library's messages in a German locale: without the locale, or
     without its translations (libc-l10n), an English message would pass the
@@ -46,6 +65,7 @@ QPDF = Tool("qpdf", "test", commands("qpdf", "qpdf"))
 MANDOC = Tool("mandoc", "test", commands("mandoc", "mandoc"))
 GROFF = Tool("groff", "test", commands("groff-base", "groff"))
 GERMAN_LOCALE = Tool("german-locale", "ci", german_messages)
+CUPS = Tool("cups", "test", cups_commands)
 
 
 def needs(tool):

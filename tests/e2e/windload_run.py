@@ -148,12 +148,24 @@ class Result:
         self.status = status
 
 
+# No run of the program in a test reaches the machine's printers, whatever the
+# machine has set up: CUPS is asked at a socket where nothing listens (a case
+# that prints through CUPS names its own server), LPDEST and PRINTER are
+# removed, and HOME and CUPS_SERVERROOT are this test process's scratch
+# directory, so that no lpoptions or client.conf of the machine's or the
+# user's counts. The directory goes when the process ends.
+SCRATCH = tempfile.TemporaryDirectory(prefix="windload-tests-")
+NO_CUPS_SERVER = os.path.join(SCRATCH.name, "no-cupsd.sock")
+
+
 def program_environment(env=None):
-    """The environment of a run: this one without WINDLOAD_PRINTER and COMSPEC,
-    then `env` added; a value of None removes the variable."""
+    """The environment of a run: this one without WINDLOAD_PRINTER, COMSPEC
+    and CUPS's own settings, kept from the machine's printers, then `env`
+    added; a value of None removes the variable."""
     environment = dict(os.environ)
-    environment.pop("WINDLOAD_PRINTER", None)
-    environment.pop("COMSPEC", None)
+    for name in ("WINDLOAD_PRINTER", "COMSPEC", "LPDEST", "PRINTER"):
+        environment.pop(name, None)
+    environment.update(CUPS_SERVER=NO_CUPS_SERVER, HOME=SCRATCH.name, CUPS_SERVERROOT=SCRATCH.name)
     for key, value in (env or {}).items():
         if value is None:
             environment.pop(key, None)
@@ -188,12 +200,13 @@ class Terminal:
     """windload on a pseudo-terminal: both standard streams are the terminal,
     so reads and writes share one line state. The terminal echoes what is typed;
     its output is left untranslated (no LF to CR LF), so that `output` holds
-    exactly the bytes the program wrote, with the echo among them."""
+    exactly the bytes the program wrote, with the echo among them. `binary`
+    runs another copy of the program."""
 
-    def __init__(self, env=None, cwd=None):
+    def __init__(self, env=None, cwd=None, binary=None):
         environment = program_environment(env)
         self._scratch = tempfile.TemporaryDirectory()
-        binary = BINARY
+        binary = os.path.abspath(binary or BINARY)
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             try:

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pressure/usage_error.h"
+#include "command_line/usage_error.h"
 
 namespace windload::pressure {
 namespace {
@@ -18,7 +18,7 @@ CommandLine parsed(const Arguments& arguments) { return parse_command_line(argum
 std::string refusal(const Arguments& arguments) {
   try {
     parse_command_line(arguments);
-  } catch (const UsageError& error) {
+  } catch (const command_line::UsageError& error) {
     return error.what();
   }
   return "accepted";

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pressure/usage_error.h"
+#include "command_line/usage_error.h"
 
 namespace windload::pressure {
 namespace {
@@ -23,7 +23,7 @@ std::vector<Hundredths> heights_of(const std::vector<std::string_view>& argument
 std::string refusal(std::string_view argument) {
   try {
     parse_height_argument(argument);
-  } catch (const UsageError& error) {
+  } catch (const command_line::UsageError& error) {
     return error.what();
   }
   return "accepted";
@@ -107,7 +107,7 @@ TEST(HeightList, AtMostTenThousandHeightsCountedBeforeAnyIsListed) {
     try {
       heights_of(c.arguments);
       ADD_FAILURE() << c.arguments.front() << " was listed";
-    } catch (const UsageError& error) {
+    } catch (const command_line::UsageError& error) {
       EXPECT_EQ(error.what(), c.message);
     }
   }

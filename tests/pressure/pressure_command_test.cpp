@@ -11,21 +11,21 @@ namespace {
 
 using Arguments = std::vector<std::string_view>;
 
-CommandResult run(const Arguments& arguments) { return run_pressure_command(arguments, "windload 9.8.7\n"); }
+command_line::CommandAnswer run(const Arguments& arguments) { return run_pressure_command(arguments, "windload 9.8.7\n"); }
 
 TEST(PressureCommand, HelpAndVersion) {
-  const CommandResult help = run({"--help"});
-  EXPECT_EQ(help.output.substr(0, 32), "Usage: windload pressure --v0=V ");
-  EXPECT_EQ(help.usage_error, "");
-  EXPECT_EQ(run({"--version"}).output, "windload 9.8.7\n");
+  const command_line::CommandAnswer help = run({"--help"});
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->substr(0, 32), "Usage: windload pressure --v0=V ");
+  EXPECT_EQ(*run({"--version"}), "windload 9.8.7\n");
 }
 
 TEST(PressureCommand, TheTextTableOrCsv) {
-  EXPECT_EQ(run({"--code=1950", "2"}).output,
+  EXPECT_EQ(*run({"--code=1950", "2"}),
             "# velocity pressure, code of 1950\n"
             "  H (m)  q (kgf/m2)  q (N/m2)\n"
             "   2.00        84.9     832.1\n");
-  EXPECT_EQ(run({"--code=1950", "2", "--csv"}).output, "H_m,q_kgf_m2,q_N_m2\r\n2.00,84.9,832.1\r\n");
+  EXPECT_EQ(*run({"--code=1950", "2", "--csv"}), "H_m,q_kgf_m2,q_N_m2\r\n2.00,84.9,832.1\r\n");
 }
 
 // The code of 2000 takes heights up to the terrain's gradient height; a range
@@ -40,9 +40,9 @@ TEST(PressureCommand, HeightsUpToTheGradientHeight) {
            Arguments{"--v0=30", "--terrain=I", "1:260:100"},
            Arguments{"--code=1950", "9999"},
        }) {
-    const CommandResult result = run(arguments);
-    EXPECT_EQ(result.usage_error, "") << arguments.back();
-    EXPECT_NE(result.output, "") << arguments.back();
+    const command_line::CommandAnswer result = run(arguments);
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_NE(*result, "") << arguments.back();
   }
   const struct {
     Arguments arguments;
@@ -63,16 +63,16 @@ TEST(PressureCommand, HeightsUpToTheGradientHeight) {
   for (const auto& c : refused) {
     Arguments arguments = c.arguments;
     arguments.push_back("--v0=30");
-    const CommandResult result = run(arguments);
-    EXPECT_EQ(result.usage_error, c.error);
-    EXPECT_EQ(result.output, "");
+    const command_line::CommandAnswer result = run(arguments);
+    ASSERT_FALSE(result) << *result;
+    EXPECT_EQ(result.error(), c.error);
   }
 }
 
 TEST(PressureCommand, AUsageErrorIsOneLineAndNoOutput) {
-  const CommandResult result = run({"--code=1950", "1:5000", "--csv", "1:5001"});
-  EXPECT_EQ(result.usage_error, "windload pressure: 10001 heights asked for: at most 10000 in all\n");
-  EXPECT_EQ(result.output, "");
+  const command_line::CommandAnswer result = run({"--code=1950", "1:5000", "--csv", "1:5001"});
+  ASSERT_FALSE(result) << *result;
+  EXPECT_EQ(result.error(), "windload pressure: 10001 heights asked for: at most 10000 in all\n");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "case_names.h"
 #include "error_of.h"
+#include "fake_devices.h"
 #include "os/posix/console.h"
 
 namespace windload {
@@ -109,9 +110,16 @@ TEST(InputReader, ARejectedFieldLeavesTheRestOfTheLineForTheNextRead) {
   EXPECT_EQ(read_answer(input.reader(), 2), "1");
 }
 
+// A line typed with Ctrl-Z last, the line end after it, is the end of the
+// input; the Windows console gives Ctrl-Z alone on a line as "\x1a\r\n".
 TEST(InputReader, CtrlZThirdFromTheEndOfARead) {
-  PipeInput input("1\x1a\r\n");
-  EXPECT_EQ(error_of(input.reader().next_line()), ErrorNumber::EndOfInput);
+  for (const bool terminal : {false, true}) {
+    for (const char* line : {"1\x1a\r\n", "\x1a\r\n"}) {
+      PiecesInput input({line});
+      InputReader reader(input, terminal);
+      EXPECT_EQ(error_of(reader.next_line()), ErrorNumber::EndOfInput) << case_name(line) << " terminal " << terminal;
+    }
+  }
 }
 
 TEST(InputReader, TheSecondReadInARowWithoutInputIsTheEndOfAFile) {
@@ -221,31 +229,6 @@ TEST(InputReader, TheRestOfALongTerminalPauseLineIsDroppedWithIt) {
     EXPECT_EQ(read_answer(input.reader(), 2), "3");
   }
 }
-
-// A file or pipe that gives its bytes in the pieces listed, then a failure
-// or the end.
-class PiecesInput : public os::ByteInput {
- public:
-  PiecesInput(std::vector<std::string> pieces, bool fails_at_end) : pieces_(std::move(pieces)), fails_(fails_at_end) {}
-
-  os::ReadResult read_some(char* bytes, std::size_t size) override {
-    if (next_ == pieces_.size()) {
-      if (!fails_) return std::size_t{0};
-      return failed(os::SystemError{.code = 5, .text = "Input/output error"});
-    }
-    std::string& piece = pieces_[next_];
-    const std::size_t count = std::min(size, piece.size());
-    piece.copy(bytes, count);
-    piece.erase(0, count);
-    if (piece.empty()) ++next_;
-    return count;
-  }
-
- private:
-  std::vector<std::string> pieces_;
-  std::size_t next_ = 0;
-  bool fails_;
-};
 
 TEST(InputReader, AReadCollectsThePiecesOfItsLine) {
   PiecesInput input({"1", "2", "\r", "\n3", "4\n", "5"}, false);

@@ -16,10 +16,15 @@ program's exit code on the screen when it has ended.
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 import uuid
+
+# The end-to-end tests' environment of a run, kept from the machine's printers.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from windload_run import program_environment  # noqa: E402
 
 WINE_RUN = os.environ.get("WINDLOAD_WINE_RUN", "")
 EXE = os.environ.get("WINDLOAD_EXE", "")
@@ -55,18 +60,18 @@ def locale_environment():
 
 
 class Console:
-    """windload.exe under console_keys in a tmux window of 100 by 40."""
+    """windload.exe under console_keys in a tmux window of 100 by 40, in the
+    directory `cwd` (the test's own when None)."""
 
-    def __init__(self, test, keys="", env=None):
+    def __init__(self, test, keys="", env=None, cwd=None):
         self.socket = f"windload-console-{uuid.uuid4().hex[:8]}"
-        self.environment = {**os.environ, **locale_environment()}
-        self.environment.pop("WINDLOAD_PRINTER", None)
-        self.environment.pop("COMSPEC", None)
-        self.environment.update(env or {})
+        self.environment = program_environment({**locale_environment(), **(env or {})})
         settings = [f"{name}={value}" for name, value in self.environment.items()
-                    if name.startswith(("WINE", "WINDLOAD_", "LC_", "LANG", "LOCPATH"))]
+                    if name.startswith(("WINE", "WINDLOAD_", "LC_", "LANG", "LOCPATH", "CUPS_", "HOME"))]
         command = " ".join(f"'{part}'" for part in (WINE_RUN, CONSOLE_KEYS, keys, EXE)) + "; sleep 600"
-        self.tmux("new-session", "-d", "-x", "100", "-y", "40", *sum((["-e", s] for s in settings), []), command)
+        directory = ["-c", cwd] if cwd else []
+        self.tmux("new-session", "-d", "-x", "100", "-y", "40", *directory, *sum((["-e", s] for s in settings), []),
+                  command)
         test.addCleanup(self.tmux, "kill-server")
 
     def tmux(self, *arguments):
@@ -209,6 +214,34 @@ class WineConsole(unittest.TestCase):
         self.assertEqual(console.exit_code(), "0xC000013A")
         wait_until_ended(EXE)
         self.assertFalse(os.path.exists(printout))
+
+    def test_an_unset_setting_prints_on_the_default_printer_or_says_why_not(self):
+        # Printer, the Low table of 1 m and its pause, which the job follows;
+        # then leave and stop.
+        table = ((PRINT_PROMPT, "1"), (MAIN_PROMPT, "1"), (SUBMENU_PROMPT, "1"), (HEIGHT_PROMPT, "1"), (PAUSE, ""))
+        stop = ((SUBMENU_PROMPT, "3"), ("番号(1 ･･ 2)を選択してください。", "2"))
+        no_japanese_font = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
+        for font, notice in ((FONT, None),
+                             (no_japanese_font, "windload: PRN: printing to WINDLOAD.PRN: "
+                                                f"{windows_path(no_japanese_font)} has no Japanese glyphs")):
+            with self.subTest(font=font):
+                directory = tempfile.mkdtemp(dir=self.directory)
+                printout = os.path.join(directory, "job.ps")
+                console = Console(self, cwd=directory, env={"WINDLOAD_TEST_PRINTOUT": printout,
+                                                            "WINDLOAD_FONT": windows_path(font)})
+                console.answer(*table)
+                screen = console.wait_for(SUBMENU_PROMPT, count=2)
+                console.answer(*stop)
+                console.wait_for(STOP)
+                self.assertEqual(console.exit_code(), "0x00000000")
+                if notice:
+                    self.assertIn(notice, screen.replace("\n", ""))
+                    self.assertEqual(os.listdir(directory), ["WINDLOAD.PRN"])
+                else:
+                    self.assertNotIn("windload: PRN:", screen)
+                    self.assertEqual(os.listdir(directory), ["job.ps"])
+                    with open(printout, "rb") as job:
+                        self.assertEqual(job.read().count(b"\n%%Page: "), 1)
 
     def test_ctrl_c_at_the_pause_ends_its_command_and_the_dialogue_goes_on(self):
         slept = os.path.join(self.directory, "slept")

@@ -1,6 +1,6 @@
 """windload.exe against the Linux build, byte for byte, over dense sweeps of
-the calculators' inputs and of windload pressure's heights, each sweep one
-long run of each program.
+the calculators' inputs, of windload pressure's heights and of windload
+building's tall buildings, each sweep one long run of each program.
 
 The Linux build's bytes are the reference. The results go through the C
 library's extended-precision sine and tangent, and its pow, there, and
@@ -21,9 +21,14 @@ import os
 import shlex
 import struct
 import subprocess
+import sys
 import tempfile
 import unittest
 from dataclasses import dataclass
+
+# The end-to-end tests' environment of a run, kept from the machine's printers.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from windload_run import program_environment  # noqa: E402
 
 REFERENCE = os.environ.get("WINDLOAD_REFERENCE_BIN", "")
 CANDIDATE = shlex.split(os.environ.get("WINDLOAD_COMMAND", ""))
@@ -219,11 +224,32 @@ def pressure_sweeps():
     return sweeps
 
 
+def building_sweep(terrain, v0, height_at_gradient):
+    """windload building's CSV for a tall building of 200 storeys of fifty heights
+    in turn, up to near the terrain's gradient height, both widths: a header,
+    then a row for each storey from the top down. H is the top level, or the
+    gradient height, which puts every level below it."""
+    gradient_height = GRADIENT_HEIGHTS[terrain]
+    storeys = [gradient_height // 200 - 25 + (k * 37) % 50 for k in range(200)]
+    options = [f"--v0={v0}", f"--terrain={terrain}", "--width=37.45,12.03"]
+    if height_at_gradient:
+        options.append(f"--height={heights(gradient_height, gradient_height, 1)[0]}")
+    name = f"building, terrain {terrain}, V0 {v0}, H {'ZG' if height_at_gradient else 'the top level'}"
+    return Sweep(name, ["building", "--csv", *options, *(heights(h, h, 1)[0] for h in storeys)], "",
+                 [f"storey {n}" for n in range(200, 0, -1)] + ["after the last row"], b"\r\n")
+
+
+def building_sweeps():
+    """A tall building of each terrain, at both ends of V0: kz's pow, like
+    q's, differs between the systems' C libraries in the last bit."""
+    return [building_sweep(terrain, v0, v0 == 46) for terrain in GRADIENT_HEIGHTS for v0 in (30, 46)]
+
+
 def output_of(command, sweep):
     with tempfile.TemporaryDirectory() as scratch:
         return subprocess.run([*command, *sweep.arguments], input=sweep.answers.encode("ascii"),
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=scratch, timeout=TIMEOUT,
-                              env={k: v for k, v in os.environ.items() if k not in ("WINDLOAD_PRINTER", "COMSPEC")})
+                              env=program_environment())
 
 
 def first_difference(a, b):
@@ -235,7 +261,8 @@ def first_difference(a, b):
 
 class SameDigitsAsLinux(unittest.TestCase):
     SWEEPS = (wind_force_sweep(1), wind_force_sweep(2), wind_force_sweep(3), wind_force_large_angles_sweep(),
-              slope_sweep(), slope_edges_sweep(), slope_large_angles_sweep(), *pressure_sweeps())
+              slope_sweep(), slope_edges_sweep(), slope_large_angles_sweep(), *pressure_sweeps(),
+              *building_sweeps())
 
     def setUp(self):
         if not (REFERENCE and os.access(REFERENCE, os.X_OK)):

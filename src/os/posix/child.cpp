@@ -2,13 +2,13 @@
 
 #include <errno.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "os/posix/descriptor.h"
 #include "os/posix/errors.h"
 #include "os/posix/signals.h"
+#include "os/program.h"
 
 extern char** environ;
 
@@ -130,8 +130,8 @@ ChildEnd Child::wait() {
 
 void run_command_line(const std::string& line) {
   const posix::PauseCommandInterruptions interruptions_go_to_the_command;
-  const char* const comspec = ::getenv("COMSPEC");
-  if (comspec && *comspec && ran({comspec, false, {comspec, "/c", line}})) return;
+  const std::string comspec = environment_value("COMSPEC");
+  if (!comspec.empty() && ran({comspec, false, {comspec, "/c", line}})) return;
   if (ran({"command.com", true, {"command.com", "/c", line}})) return;
   ran(shell_command(line));
 }

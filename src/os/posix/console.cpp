@@ -110,7 +110,7 @@ std::unique_ptr<ByteInput> standard_input_reader(bool terminal) {
 
 std::unique_ptr<Screen> terminal_screen() { return posix::terminal_screen_for(standard_output(), locale_codeset()); }
 
-void write_message(std::string_view text) { (void)standard_error().write_all(text); }
+void write_standard_error(std::string_view text) { (void)standard_error().write_all(text); }
 
 namespace posix {
 

@@ -33,7 +33,8 @@ std::string path_in(std::string_view directory, std::string_view name) {
 bool is_executable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
 
 // An empty part of PATH is the working directory; without PATH, the
-// system's usual directories.
+// system's usual directories. An empty PATH is not an unset one, which
+// environment_value cannot tell apart, so PATH is read here.
 bool found_on_path(std::string_view name) {
   const char* const setting = ::getenv("PATH");
   std::string_view path = setting ? setting : "/bin:/usr/bin";

@@ -157,7 +157,7 @@ std::unique_ptr<Screen> terminal_screen() { return std::make_unique<ConsoleScree
 
 // The names in a message are UTF-8: console text on a console, code page 932
 // on a file or pipe, "?" for what it lacks.
-void write_message(std::string_view text) {
+void write_standard_error(std::string_view text) {
   const Stream error = standard_error();
   const std::wstring wide = windows::wide(text);
   if (is_terminal(error)) {

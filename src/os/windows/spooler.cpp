@@ -98,23 +98,41 @@ Result<PrinterHandle> open_printer(const std::wstring& name) {
   return failed(error);
 }
 
-std::wstring upper(std::wstring text) {
-  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
-  return text;
+std::wstring upper(const wchar_t* text) {
+  std::wstring upper = text ? text : L"";
+  for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
+  return upper;
 }
 
-// FILE: and PORTPROMPT: make Windows ask where the job goes.
-Result<> check_port(HANDLE printer) {
+// The printer's port and driver, in upper case.
+struct PrinterPlace {
+  std::wstring port;
+  std::wstring driver;
+};
+
+Result<PrinterPlace> printer_place(HANDLE printer) {
   DWORD size = 0;
   GetPrinterW(printer, 2, nullptr, 0, &size);
   std::vector<BYTE> info(size);
   if (size == 0 || !GetPrinterW(printer, 2, info.data(), size, &size)) return failed(windows::last_error());
   const auto* details = reinterpret_cast<const PRINTER_INFO_2W*>(info.data());
-  const std::wstring port = upper(details->pPortName ? details->pPortName : L"");
-  if (port == L"FILE:" || port == L"PORTPROMPT:") {
-    return failed(cause("its port " + windows::utf8(port) + " asks for a file name"));
-  }
+  return PrinterPlace{upper(details->pPortName), upper(details->pDriverName)};
+}
+
+// FILE: and PORTPROMPT: make Windows ask where the job goes.
+bool asks_for_file_name(const PrinterPlace& place) { return place.port == L"FILE:" || place.port == L"PORTPROMPT:"; }
+
+Result<> check_port(HANDLE printer) {
+  const Result<PrinterPlace> place = printer_place(printer);
+  if (!place) return failed(place.error());
+  if (asks_for_file_name(*place)) return failed(cause("its port " + windows::utf8(place->port) + " asks for a file name"));
   return done;
+}
+
+// A fax's port and a note-taking application's driver open a window of
+// their own for each job.
+bool opens_a_window(const PrinterPlace& place) {
+  return asks_for_file_name(place) || place.port == L"SHRFAX:" || place.driver.find(L"ONENOTE") != std::wstring::npos;
 }
 
 // The user's defaults for the printer, with A4, portrait and TrueType fonts
@@ -281,6 +299,18 @@ Result<SpoolerJob> SpoolerJob::for_pdf(const std::string& path) {
   (*prepared)->document = std::move(document);
   (*prepared)->output = std::move(output);
   return SpoolerJob(std::move(*prepared));
+}
+
+Result<std::string> SpoolerJob::usable_default_printer() {
+  Result<std::wstring> name = default_printer();
+  if (!name) return failed(name.error());
+  Result<PrinterHandle> handle = open_printer(*name);
+  if (!handle) return failed(cause("no printer is set up"));
+  const Result<PrinterPlace> place = printer_place(handle->get());
+  if (!place || opens_a_window(*place)) return failed(cause("no printer is set up"));
+  const Result<std::unique_ptr<Printer>> prepared = prepared_printer(*name, std::move(*handle));
+  if (!prepared) return failed(prepared.error());
+  return windows::utf8(*name);
 }
 
 Result<> SpoolerJob::print(std::string_view stream) {

@@ -1,15 +1,12 @@
-// The calculators show the digits of the build for Linux, whose C library
-// reduces the argument exactly and computes the sine and tangent to within
-// an ulp of extended precision. mingw-w64's sinl and tanl are the x87
-// instructions: their π of 66 bits loses digits near multiples of π, and
-// their reduction stops at 2^63. So this build computes its own: the
-// argument reduced with 512 bits of 2/π, the series summed in pairs of long
-// doubles (some 128 bits), and the result rounded once to extended precision.
+// mingw-w64's sinl and tanl are the x87 instructions: their π of 66 bits
+// loses digits near multiples of π, and their reduction stops at 2^63.
+// glibc reduces the argument exactly and computes both to within an ulp or
+// two; these do the same in portable C++.
+#include "arithmetic/portable_trigonometry.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#include "calculators/trigonometry.h"
 
 namespace windload {
 
@@ -163,7 +160,7 @@ constexpr Extended kNotANumber = std::numeric_limits<Extended>::quiet_NaN();
 
 }  // namespace
 
-Extended extended_sin(Extended x) {
+Extended portable_sin(Extended x) {
   if (x == 0) return x;
   if (!(std::fabs(x) < kLargestReduced)) return kNotANumber;
   const Reduced r = reduced(x);
@@ -171,7 +168,7 @@ Extended extended_sin(Extended x) {
   return with_sign_of(x, r.quarters >= 2 ? -value : value);
 }
 
-Extended extended_tan(Extended x) {
+Extended portable_tan(Extended x) {
   if (x == 0) return x;
   if (!(std::fabs(x) < kLargestReduced)) return kNotANumber;
   const Reduced r = reduced(x);

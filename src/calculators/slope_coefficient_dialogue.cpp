@@ -1,4 +1,4 @@
-#include "calculators/slope_factor_dialogue.h"
+#include "calculators/slope_coefficient_dialogue.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace {
 
 // The slope banner: framed texts of 32 columns.
 // Record 3 frames the attribution text, 30 columns.
-constexpr auto kSlopeBanner = framed_box<BoxEnd::LastLine>(" ", {
+constexpr auto kSlopeBanner = framed_box<RecordsEnd::LastLine>(" ", {
     "********************************",
     "*  角度から勾配係数を計算する  *"_sj,
     "* windload - slope coefficient *",
@@ -28,7 +28,7 @@ constexpr auto kSlopeBanner = framed_box<BoxEnd::LastLine>(" ", {
 });
 static_assert(records_are_wide(kSlopeBanner, 1 + 1 + 32));
 
-// Layouts 2 to 4, the angle prompts.
+// The angle prompts.
 constexpr auto kDegreesPrompt = prompt_line(" 角度（度）を入力："_sj);
 constexpr auto kMinutesPrompt = prompt_line(" 角度（分）を入力："_sj);
 constexpr auto kSecondsPrompt = prompt_line(" 角度（秒）を入力："_sj);
@@ -37,16 +37,16 @@ static_assert(records_are_wide(kMinutesPrompt, 1 + 19));
 static_assert(records_are_wide(kSecondsPrompt, 1 + 19));
 
 // The result: the title, then the stored decimal angle and the coefficient.
-constexpr LayoutItem kResult[] = {
-    Repeat(1, kResultTitleRecord), RecordBreak,
+constexpr LayoutItem kResultValues[] = {
     Text("0"), Blanks(1), Text(" 角度（度）:"_sj), RealField(9, 4),
-    Blanks(3), Text("勾配係数:"_sj), RealField(11, 7), RecordBreak,
+    Blanks(3), Text("勾配係数:"_sj), RealField(11, 7),
 };
-static_assert(records_are_wide(Layout(kResult).subspan(2), 1 + 1 + 12 + 9 + 3 + 9 + 11));
+static_assert(records_are_wide(kResultValues, 1 + 1 + 12 + 9 + 3 + 9 + 11));
+constexpr auto kResult = joined_records<RecordsEnd::EmptyRecord>(kResultTitleRecord, kResultValues);
 
 // The re-calculation menu box: framed texts of 24 columns. Its third
 // entry is spaced with ideographic spaces.
-constexpr auto kRecalculationMenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
+constexpr auto kRecalculationMenuBox = framed_box<RecordsEnd::EmptyRecord>("0", {
     "************************",
     "*  再 計 算 メニュー   *"_sj,
     "************************",
@@ -68,24 +68,26 @@ static_assert(kMenuErrorMessage.size() == 15);
 
 constexpr int kAngleColumns = 10;
 
-// Step 7: repeated from the prompt alone, after a rejected read with this
-// menu's own error text; a number out of range comes back without a message.
+// Step 7. After a rejected read this menu's own error text is shown and only
+// the prompt is written again; a number out of range is asked again without
+// a message.
 constexpr IntQuestion kRecalculationQuestion{
     .prompt = kRecalculationPrompt, .columns = 4, .first = 1, .last = 3,
     .rejected_message = kMenuErrorMessage};
 constexpr std::int32_t kNewAngle = 1;
 constexpr std::int32_t kStartAfresh = 2;
 
-// Step 2: the angle reads have no recovery; an entry that does not convert
+// Step 2. The angle reads have no recovery: an entry that does not convert
 // ends the program.
 float ask_angle_part(RunContext& run, Layout prompt) {
-  write_records(run, console, prompt);
+  write_records(run, kConsole, prompt);
   return read_real_field_without_recovery(run, kAngleColumns);
 }
 
-// Step 4, on every pass; the printer keeps its connection from pass to pass.
+// Step 4 runs on every pass. The printer keeps its connection from one pass
+// to the next.
 Unit select_output_unit(RunContext& run, PrintChoice print_choice) {
-  if (print_choice == 1) {
+  if (print_choice == kPrintResults) {
     open_device(run, kPrinter, "PRN");
     return kPrinter;
   }
@@ -95,7 +97,7 @@ Unit select_output_unit(RunContext& run, PrintChoice print_choice) {
 
 }  // namespace
 
-float slope_factor_dialogue(RunContext& run, PrintChoice print_choice) {
+float slope_coefficient_dialogue(RunContext& run, PrintChoice print_choice) {
   const float radian_factor = slope_radian_factor();
   float coefficient = 0.0f;
   Unit output_unit = kScreen;
@@ -103,7 +105,7 @@ float slope_factor_dialogue(RunContext& run, PrintChoice print_choice) {
   do {
     // 1. Banner.
     clear_screen(run);
-    write_records(run, console, kSlopeBanner);
+    write_records(run, kConsole, kSlopeBanner);
     do {
       // 2. Angle entry.
       const float degrees = ask_angle_part(run, kDegreesPrompt);
@@ -116,7 +118,7 @@ float slope_factor_dialogue(RunContext& run, PrintChoice print_choice) {
       output_unit = select_output_unit(run, print_choice);
       write_records(run, output_unit, kResult, std::array{result.decimal_angle, result.coefficient});
       // 6, 7. Re-calculation menu: 1 asks the angle again, 2 starts afresh.
-      write_records(run, console, kRecalculationMenuBox);
+      write_records(run, kConsole, kRecalculationMenuBox);
       recalculation_choice = ask(run, kRecalculationQuestion);
     } while (recalculation_choice == kNewAngle);
   } while (recalculation_choice == kStartAfresh);

@@ -1,4 +1,4 @@
-#include "menus/wind_pressure_dialogue.h"
+#include "tables/wind_pressure_dialogue.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ namespace windload {
 namespace {
 
 // The submenu box: framed texts of 27 columns.
-constexpr auto kSubmenuBox = framed_box<BoxEnd::EmptyRecord>("0", {
+constexpr auto kSubmenuBox = framed_box<RecordsEnd::EmptyRecord>("0", {
     "***************************",
     "*    風圧力計算メニュー   *"_sj,
     "***************************",
@@ -32,13 +32,14 @@ static_assert(records_are_wide(kSubmenuPrompt, 1 + 31));
 constexpr auto kHeightPrompt = prompt_line(" 地上高 H(m) を入力(整数 200 m まで): "_sj);
 static_assert(records_are_wide(kHeightPrompt, 1 + 38));
 
-// Step 2: repeated from the prompt alone; a number out of range comes back
-// without a message. 3 leaves the dialogue.
+// Step 2. After a rejected read only the prompt is written again; a number
+// out of range is asked again without a message. 3 leaves the dialogue.
 constexpr IntQuestion kSubmenuQuestion{.prompt = kSubmenuPrompt, .columns = 2, .first = 1, .last = 3};
 constexpr std::int32_t kLeave = 3;
 
-// Step 3: repeated from the empty line before the prompt; a height of 0 or
-// less is answered like a rejected read. There is no upper bound.
+// Step 3. After a rejected read the prompt is written again from the empty
+// line before it. A height of 0 or less is treated as a rejected read; there
+// is no upper bound.
 constexpr IntQuestion kHeightQuestion{
     .prompt = kHeightPrompt, .columns = 4, .first = 1, .out_of_range = OutOfRange::InputError,
     .empty_line_first = true};
@@ -48,7 +49,7 @@ constexpr IntQuestion kHeightQuestion{
 void wind_pressure_dialogue(RunContext& run, Unit unit) {
   for (;;) {
     // 1. Submenu box, with no screen clear before it.
-    write_records(run, console, kSubmenuBox);
+    write_records(run, kConsole, kSubmenuBox);
     // 2. Submenu prompt.
     const std::int32_t table_choice = ask(run, kSubmenuQuestion);
     if (table_choice == kLeave) return;

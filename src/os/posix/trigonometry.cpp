@@ -1,10 +1,10 @@
-#include "calculators/trigonometry.h"
+#include "os/trigonometry.h"
 
 #include <cmath>
 
-namespace windload {
+namespace windload::os {
 
 Extended extended_sin(Extended x) { return std::sin(x); }
 Extended extended_tan(Extended x) { return std::tan(x); }
 
-}  // namespace windload
+}  // namespace windload::os
