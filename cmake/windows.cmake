@@ -20,8 +20,13 @@ set(WINDLOAD_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
 # listens, with no default destination of LPDEST or PRINTER, so that no
 # printer of the machine's comes into the prefix. (The arguments of env.)
 set(WINDLOAD_WINE_CUPS_SERVER ${WINDLOAD_WINE_PREFIX}/no-cupsd.sock)
+# Nor does it see the machine's fonts: only a font that a program loads
+# itself can draw Japanese, so that a printer's test shows that the program
+# drew with the font it loaded.
+set(WINDLOAD_NO_FONTS ${PROJECT_BINARY_DIR}/no-fonts.conf)
+file(WRITE ${WINDLOAD_NO_FONTS} "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n")
 set(WINDLOAD_WINE_ENVIRONMENT -u LPDEST -u PRINTER WINEPREFIX=${WINDLOAD_WINE_PREFIX} WINEDEBUG=-all
-    CUPS_SERVER=${WINDLOAD_WINE_CUPS_SERVER})
+    CUPS_SERVER=${WINDLOAD_WINE_CUPS_SERVER} FONTCONFIG_FILE=${WINDLOAD_NO_FONTS})
 set(WINDLOAD_WINE_RUN ${PROJECT_BINARY_DIR}/wine-run)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${WINDLOAD_WINE_RUN}
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE

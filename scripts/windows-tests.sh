@@ -26,8 +26,15 @@ python3 - build-windows/windload-*-win64.zip <<'PYTHON'
 import pathlib, sys, zipfile
 package = pathlib.Path(sys.argv[1])
 names = sorted(pathlib.PurePosixPath(name).name for name in zipfile.ZipFile(package).namelist())
-expected = ["LICENSE.txt", "README.md", "windload.exe", "windload.html"]
+expected = ["LICENSE.txt", "README.txt", "windload.exe", "windload.html"]
 if names != expected:
     sys.exit(f"{package.name} holds {names}, not {expected}")
+archive = zipfile.ZipFile(package)
+readme = archive.read(next(name for name in archive.namelist() if name.endswith("/README.txt")))
+if not readme.startswith(b"\xef\xbb\xbf") or readme.count(b"\n") != readme.count(b"\r\n"):
+    sys.exit(f"{package.name}: README.txt is not UTF-8 with a byte order mark and CR LF")
+manual = archive.read(next(name for name in archive.namelist() if name.endswith("/windload.html"))).decode()
+if "windload.exe" not in manual or "windload-pdf" in manual:
+    sys.exit(f"{package.name}: windload.html is not the manual of windload.exe")
 print(f"{package.name}: {', '.join(names)}")
 PYTHON

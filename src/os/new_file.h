@@ -27,6 +27,11 @@ class NewFile {
 
   const Stream& stream() const { return file_.stream(); }
 
+  // The Windows side's, whose PDF printer writes its file by name: the new
+  // file closed, for another program to write, and its path. The commit then
+  // renames what that program wrote.
+  const std::string& hand_over();
+
   // Synchronised, closed and renamed over the target (a symbolic link there
   // is replaced, not followed); removed when any of that fails.
   Result<> commit();

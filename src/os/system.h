@@ -9,9 +9,6 @@ namespace windload::os {
 // not print on the system's default printer.
 extern const std::string_view kDefaultPrinterFile;
 
-// Whether this build has windload-pdf, which prints to PDF.
-extern const bool kHasPdfRenderer;
-
 // The lines of --help on the printer setting, as this system has it.
 extern const std::string_view kPrinterHelp;
 

@@ -6,12 +6,17 @@
 #include <span>
 #include <vector>
 
-#include "print/cp932_decoder.h"
 #include "print/failure.h"
 
 namespace windload::print {
 
 namespace {
+
+using line_printer::kColumns;
+using line_printer::kLines;
+using line_printer::kReplacement;
+using line_printer::Sheet;
+using line_printer::Strike;
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kPageWidth = 210 * kPointsPerMillimetre;

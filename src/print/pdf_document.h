@@ -12,8 +12,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "line_printer/sheet.h"
 #include "print/fonts.h"
-#include "print/sheet.h"
 
 namespace windload::print {
 
@@ -29,7 +29,7 @@ class PdfDocument {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
-  void add_sheet(const Sheet& sheet);
+  void add_sheet(const line_printer::Sheet& sheet);
   // Ends the document and gives its bytes. Throws Failure.
   std::string finish();
 
@@ -41,8 +41,8 @@ class PdfDocument {
   };
 
   // The strikes of one line, in the order of their columns.
-  void draw_line(std::span<const Strike> line);
-  const Placement& place(const Strike& strike);
+  void draw_line(std::span<const line_printer::Strike> line);
+  const Placement& place(const line_printer::Strike& strike);
   Placement fitted(const Typeface& face, unsigned glyph, double cells);
   cairo_scaled_font_t* scaled_font(const Typeface& face, double x_size, double y_size);
 

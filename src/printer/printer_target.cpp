@@ -1,19 +1,14 @@
 #include "printer/printer_target.h"
 
 #include "os/console.h"
-#include "os/system.h"
 #include "printer/command_print_job.h"
 #include "printer/default_printer.h"
 #include "printer/file_print_job.h"
-#include "printer/lp_print_job.h"
-#include "printer/pdf_print_job.h"
-#include "runtime/fatal_error.h"
-#include "text/ascii.h"
 
 namespace windload {
 
 PrinterTarget::PrinterTarget(PrinterSetting setting, bool interactive)
-    : setting_(std::move(setting)), interactive_(interactive) {}
+    : setting_(std::move(setting)), interactive_(interactive), system_printers_(system_printers()) {}
 
 void PrinterTarget::put(std::string_view bytes) {
   if (!job_) job_ = start_job();
@@ -23,18 +18,6 @@ void PrinterTarget::put(std::string_view bytes) {
 void PrinterTarget::end_job() {
   const std::unique_ptr<PrintJob> job = std::move(job_);
   if (job) job->finish();
-}
-
-// Found once, when the first job needs it.
-const PdfRenderer& PrinterTarget::renderer() {
-  if (!renderer_) {
-    if (!os::kHasPdfRenderer) {
-      throw refused(Statement::Write,
-                    printable(setting_.text) + ": printing to PDF needs windload-pdf, which this build does not include");
-    }
-    renderer_ = PdfRenderer::find();
-  }
-  return *renderer_;
 }
 
 // Once, for the first job, and the choice holds for the run. A script that
@@ -56,8 +39,8 @@ std::unique_ptr<PrintJob> PrinterTarget::start_job() {
   if (setting_.kind == PrinterSetting::Kind::Unset) choose_for_unset_setting();
   switch (setting_.kind) {
     case PrinterSetting::Kind::Command: return std::make_unique<CommandPrintJob>(setting_.target);
-    case PrinterSetting::Kind::Pdf: return std::make_unique<PdfPrintJob>(setting_.target, pdf_jobs_, renderer());
-    case PrinterSetting::Kind::Lp: return std::make_unique<LpPrintJob>(setting_.target, renderer());
+    case PrinterSetting::Kind::Pdf: return system_printers_->pdf_job(setting_, pdf_jobs_);
+    case PrinterSetting::Kind::Lp: return system_printers_->printer_job(setting_);
     case PrinterSetting::Kind::Unset:
     case PrinterSetting::Kind::File: break;
   }

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "printer/pdf_renderer.h"
 #include "printer/print_job.h"
 #include "printer/printer_setting.h"
+#include "printer/system_printers.h"
 #include "runtime/print_device.h"
 
 namespace windload {
@@ -27,12 +26,11 @@ class PrinterTarget : public PrintDevice {
  private:
   std::unique_ptr<PrintJob> start_job();
   void choose_for_unset_setting();
-  const PdfRenderer& renderer();
 
   PrinterSetting setting_;
   bool interactive_;
+  std::unique_ptr<SystemPrinters> system_printers_;
   std::unique_ptr<PrintJob> job_;
-  std::optional<PdfRenderer> renderer_;
   // A PDF document holds every job of the run.
   std::string pdf_jobs_;
 };

@@ -58,7 +58,7 @@ std::vector<Word> words_of(const std::string& pdf) {
   return words;
 }
 
-Strike at(char32_t code, int column, int cells) {
+line_printer::Strike at(char32_t code, int column, int cells) {
   return {code, 1, static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(cells)};
 }
 

@@ -13,7 +13,8 @@ import subprocess
 import sys
 
 # Windows' own DLLs, in lower case, and its API sets.
-SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "ntdll.dll", "user32.dll", "advapi32.dll", "ucrtbase.dll"}
+SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "ntdll.dll", "user32.dll", "advapi32.dll", "ucrtbase.dll", "gdi32.dll",
+               "winspool.drv"}
 
 # What the program's objects must take from libmingwex.
 MINGW_OWN = ("__mingw_vsnprintf", "__mingw_strtof")

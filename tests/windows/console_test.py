@@ -8,6 +8,8 @@ program's exit code on the screen when it has ended.
 
     WINDLOAD_EXE, CONSOLE_KEYS, COMMAND_TOOL   the build's programs
     WINDLOAD_WINE_RUN                          what runs them under Wine
+    WINDLOAD_WINE_PREFIX                       its prefix, with the tests' printers
+    WINDLOAD_TEST_FONT                         the Japanese font they draw with
     WINDLOAD_LOCALE_DIR                        where the locale is made
 """
 
@@ -29,6 +31,8 @@ EXE = os.environ.get("WINDLOAD_EXE", "")
 CONSOLE_KEYS = os.environ.get("CONSOLE_KEYS", "")
 COMMAND_TOOL = os.environ.get("COMMAND_TOOL", "")
 LOCALE_DIR = os.environ.get("WINDLOAD_LOCALE_DIR", "")
+WINE_PREFIX = os.environ.get("WINDLOAD_WINE_PREFIX", "")
+FONT = os.environ.get("WINDLOAD_TEST_FONT", "")
 LOCALE = "ja_JP.UTF-8"
 
 PRINT_PROMPT = "（1 ･･ 印字する 2 ･･ 印字しない）:"
@@ -56,15 +60,18 @@ def locale_environment():
 
 
 class Console:
-    """windload.exe under console_keys in a tmux window of 100 by 40."""
+    """windload.exe under console_keys in a tmux window of 100 by 40, in the
+    directory `cwd` (the test's own when None)."""
 
-    def __init__(self, test, keys="", env=None):
+    def __init__(self, test, keys="", env=None, cwd=None):
         self.socket = f"windload-console-{uuid.uuid4().hex[:8]}"
         self.environment = program_environment({**locale_environment(), **(env or {})})
         settings = [f"{name}={value}" for name, value in self.environment.items()
                     if name.startswith(("WINE", "WINDLOAD_", "LC_", "LANG", "LOCPATH", "CUPS_", "HOME"))]
         command = " ".join(f"'{part}'" for part in (WINE_RUN, CONSOLE_KEYS, keys, EXE)) + "; sleep 600"
-        self.tmux("new-session", "-d", "-x", "100", "-y", "40", *sum((["-e", s] for s in settings), []), command)
+        directory = ["-c", cwd] if cwd else []
+        self.tmux("new-session", "-d", "-x", "100", "-y", "40", *directory, *sum((["-e", s] for s in settings), []),
+                  command)
         test.addCleanup(self.tmux, "kill-server")
 
     def tmux(self, *arguments):
@@ -111,6 +118,18 @@ def processes_with(text):
     the settings it was given)."""
     lines = subprocess.run(["ps", "-eo", "args"], capture_output=True, text=True).stdout.splitlines()
     return [line for line in lines if text in line and not line.startswith("tmux")]
+
+
+def wait_for_spool_file(since, timeout=20):
+    """Waits until Wine's spooler holds a job's file written after `since`:
+    the job is being drawn."""
+    spool = os.path.join(WINE_PREFIX, "drive_c", "windows", "system32", "spool", "printers")
+    deadline = time.monotonic() + timeout
+    while not any(entry.stat().st_mtime >= since and entry.stat().st_size > 0
+                  for entry in os.scandir(spool) if entry.name.upper().endswith(".SPL")):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"no job is spooled in {spool}")
+        time.sleep(0.02)
 
 
 def wait_until_ended(text, timeout=20):
@@ -179,6 +198,50 @@ class WineConsole(unittest.TestCase):
         # would be there by then.
         wait_until_ended(job)
         self.assertFalse(os.path.exists(mark))
+
+    def test_ctrl_c_while_a_job_is_drawn_deletes_it_and_nothing_reaches_the_printer(self):
+        printout = os.path.join(self.directory, "job.ps")
+        console = Console(self, env={"WINDLOAD_PRINTER": "lp:", "WINDLOAD_TEST_PRINTOUT": printout,
+                                     "WINDLOAD_FONT": windows_path(FONT)})
+        # Printer, the Low table of 9999 m, the pause before it: its 223
+        # sheets are drawn once the table has closed the job.
+        console.answer((PRINT_PROMPT, "1"), (MAIN_PROMPT, "1"), (SUBMENU_PROMPT, "1"), (HEIGHT_PROMPT, "9999"))
+        console.wait_for(PAUSE)
+        since = time.time() - 1
+        console.type("")
+        wait_for_spool_file(since)
+        console.press("C-c")
+        self.assertEqual(console.exit_code(), "0xC000013A")
+        wait_until_ended(EXE)
+        self.assertFalse(os.path.exists(printout))
+
+    def test_an_unset_setting_prints_on_the_default_printer_or_says_why_not(self):
+        # Printer, the Low table of 1 m and its pause, which the job follows;
+        # then leave and stop.
+        table = ((PRINT_PROMPT, "1"), (MAIN_PROMPT, "1"), (SUBMENU_PROMPT, "1"), (HEIGHT_PROMPT, "1"), (PAUSE, ""))
+        stop = ((SUBMENU_PROMPT, "3"), ("番号(1 ･･ 2)を選択してください。", "2"))
+        no_japanese_font = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
+        for font, notice in ((FONT, None),
+                             (no_japanese_font, "windload: PRN: printing to WINDLOAD.PRN: "
+                                                f"{windows_path(no_japanese_font)} has no Japanese glyphs")):
+            with self.subTest(font=font):
+                directory = tempfile.mkdtemp(dir=self.directory)
+                printout = os.path.join(directory, "job.ps")
+                console = Console(self, cwd=directory, env={"WINDLOAD_TEST_PRINTOUT": printout,
+                                                            "WINDLOAD_FONT": windows_path(font)})
+                console.answer(*table)
+                screen = console.wait_for(SUBMENU_PROMPT, count=2)
+                console.answer(*stop)
+                console.wait_for(STOP)
+                self.assertEqual(console.exit_code(), "0x00000000")
+                if notice:
+                    self.assertIn(notice, screen.replace("\n", ""))
+                    self.assertEqual(os.listdir(directory), ["WINDLOAD.PRN"])
+                else:
+                    self.assertNotIn("windload: PRN:", screen)
+                    self.assertEqual(os.listdir(directory), ["job.ps"])
+                    with open(printout, "rb") as job:
+                        self.assertEqual(job.read().count(b"\n%%Page: "), 1)
 
     def test_ctrl_c_at_the_pause_ends_its_command_and_the_dialogue_goes_on(self):
         slept = os.path.join(self.directory, "slept")

@@ -4,8 +4,6 @@ namespace windload::os {
 
 const std::string_view kDefaultPrinterFile = "PRN.TXT";
 
-const bool kHasPdfRenderer = true;
-
 const std::string_view kPrinterHelp =
     "Results that are printed go to the default printer when the answers are\n"
     "typed at a terminal (CUPS's default destination, when windload-pdf and\n"

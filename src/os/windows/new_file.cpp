@@ -53,10 +53,18 @@ Result<> NewFile::create(const std::string& target, Mode) {
   return failed(windows::error_from_code(ERROR_FILE_EXISTS));
 }
 
+const std::string& NewFile::hand_over() {
+  file_ = File();
+  return path_;
+}
+
+// A file handed over was written and closed by its writer.
 Result<> NewFile::commit() {
   Result<> committed = done;
-  if (!FlushFileBuffers(windows::handle_of(file_.stream()))) committed = failed(windows::last_error());
-  if (const Result<> closed = file_.close(); committed && !closed) committed = closed;
+  if (file_.is_open()) {
+    if (!FlushFileBuffers(windows::handle_of(file_.stream()))) committed = failed(windows::last_error());
+    if (const Result<> closed = file_.close(); committed && !closed) committed = closed;
+  }
   if (committed) {
     if (!MoveFileExW(windows::wide(path_).c_str(), windows::wide(target_).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <winspool.h>
+
 #include "os/interruptions.h"
 
 namespace windload::os {
@@ -25,6 +27,9 @@ CRITICAL_SECTION& section() {
 }
 
 HANDLE watched_job = nullptr;
+// The printer and the id of a spooler job being drawn or handed on.
+std::wstring* watched_printer = nullptr;
+DWORD watched_spooler_job = 0;
 std::wstring* watched_file = nullptr;
 
 // The span of the last pause's command, in the system's time: from just
@@ -53,6 +58,15 @@ ULONGLONG event_sent() {
   return time_of(started);
 }
 
+// Through a printer handle of the handler's own: the device context that the
+// main thread draws on is never touched from here.
+void delete_spooler_job(const std::wstring& printer, DWORD job) {
+  HANDLE handle = nullptr;
+  if (!OpenPrinterW(const_cast<wchar_t*>(printer.c_str()), &handle, nullptr)) return;
+  SetJobW(handle, job, 0, nullptr, JOB_CONTROL_DELETE);
+  ClosePrinter(handle);
+}
+
 // Ctrl-C, Ctrl-Break and the closed window end the run as Ctrl-C ends a
 // Windows program, after the open print job's tree has been ended, before
 // the end of its input could submit it. The events stay held: no thread of
@@ -62,6 +76,7 @@ BOOL WINAPI end_on_event(DWORD event) {
   const windows::HeldEvents held;
   if (event != CTRL_CLOSE_EVENT && windows::sent_to_the_pause_command()) return TRUE;
   if (watched_job) TerminateJobObject(watched_job, windows::kEndedByCtrlC);
+  if (watched_printer) delete_spooler_job(*watched_printer, watched_spooler_job);
   if (watched_file) DeleteFileW(watched_file->c_str());
   TerminateProcess(GetCurrentProcess(), windows::kEndedByCtrlC);
   return TRUE;
@@ -89,6 +104,22 @@ void forget_job() {
     job = std::exchange(watched_job, nullptr);
   }
   if (job) CloseHandle(job);
+}
+
+void watch_spooler_job(const std::wstring& printer, DWORD job) {
+  auto* copy = new std::wstring(printer);
+  const HeldEvents held;
+  delete std::exchange(watched_printer, copy);
+  watched_spooler_job = job;
+}
+
+void forget_spooler_job() {
+  std::wstring* before = nullptr;
+  {
+    const HeldEvents held;
+    before = std::exchange(watched_printer, nullptr);
+  }
+  delete before;
 }
 
 void watch_file(const std::wstring& path) {

@@ -12,11 +12,14 @@ namespace windload::os::windows {
 constexpr DWORD kEndedByCtrlC = 0xC000013A;
 
 // What an event cancels before the program ends: a print job's job object,
-// whose whole tree is ended, and a new file not yet committed. The handler
-// runs on a thread of its own; these take the lock that it takes.
-// watch_job takes the job object and forget_job closes it.
+// whose whole tree is ended, a job of the print spooler, which is deleted,
+// and a new file not yet committed. The handler runs on a thread of its own;
+// these take the lock that it takes. watch_job takes the job object and
+// forget_job closes it.
 void watch_job(HANDLE job);
 void forget_job();
+void watch_spooler_job(const std::wstring& printer, DWORD job);
+void forget_spooler_job();
 void watch_file(const std::wstring& path);
 void forget_file();
 

@@ -1,4 +1,4 @@
-#include "print/cp932_decoder.h"
+#include "os/cp932_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "case_names.h"
 
-namespace windload::print {
+namespace windload::os {
 namespace {
 
 struct DecodeCase {
@@ -18,19 +18,24 @@ struct DecodeCase {
 class Cp932DecoderCases : public testing::TestWithParam<DecodeCase> {
  protected:
   static const Cp932Decoder& decoder() {
-    static const Cp932Decoder shared;
+    static const Cp932Decoder shared = [] {
+      Cp932Decoder opened;
+      EXPECT_TRUE(opened.open());
+      return opened;
+    }();
     return shared;
   }
 };
 
 TEST_P(Cp932DecoderCases, DecodesTheFirstCharacter) {
   const DecodeCase& c = GetParam();
-  const DecodedChar decoded = decoder().decode(c.bytes);
+  const line_printer::Character decoded = decoder().decode(c.bytes);
   EXPECT_EQ(static_cast<std::uint32_t>(decoded.code), static_cast<std::uint32_t>(c.code));
   EXPECT_EQ(decoded.bytes, c.taken);
 }
 
 using namespace std::string_view_literals;
+using line_printer::kReplacement;
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, Cp932DecoderCases,
@@ -59,4 +64,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return case_name(info.param.bytes); });
 
 }  // namespace
-}  // namespace windload::print
+}  // namespace windload::os

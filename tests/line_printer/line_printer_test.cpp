@@ -1,4 +1,4 @@
-#include "print/line_printer.h"
+#include "line_printer/line_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "case_names.h"
+#include "os/cp932_decoder.h"
 
-namespace windload::print {
+namespace windload::line_printer {
 
 void PrintTo(const Strike& strike, std::ostream* out) {
   *out << "U+" << std::hex << static_cast<std::uint32_t>(strike.code) << std::dec << " at " << int{strike.line}
@@ -25,10 +26,17 @@ struct PrintCase {
   Sheets sheets;
 };
 
-std::vector<std::vector<Strike>> print(const std::string& stream) {
-  static const Cp932Decoder decoder;
+// The stream's characters as the system's converter decodes them, printed.
+Sheets print(const std::string& stream) {
+  static const os::Cp932Decoder decoder = [] {
+    os::Cp932Decoder opened;
+    EXPECT_TRUE(opened.open());
+    return opened;
+  }();
   Sheets sheets;
-  print_stream(stream, decoder, [&](Sheet&& sheet) { sheets.push_back(sheet.strikes); });
+  LinePrinter printer([&](Sheet&& sheet) { sheets.push_back(sheet.strikes); });
+  decoder.decode_all(stream, [&](Character character) { printer.put(character); });
+  printer.finish();
   return sheets;
 }
 
@@ -119,4 +127,4 @@ std::vector<PrintCase> cases() {
 INSTANTIATE_TEST_SUITE_P(Streams, LinePrinterCases, testing::ValuesIn(cases()), kCaseName);
 
 }  // namespace
-}  // namespace windload::print
+}  // namespace windload::line_printer

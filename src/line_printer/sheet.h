@@ -5,10 +5,23 @@
 #include <cstdint>
 #include <vector>
 
-namespace windload::print {
+namespace windload::line_printer {
 
 inline constexpr int kColumns = 80;
 inline constexpr int kLines = 64;
+
+// What a byte that is no character prints, and every control byte that moves
+// nothing: one cell of it.
+inline constexpr char32_t kReplacement = U'\uFFFD';
+
+// One character of a printer byte stream as decoded: its code point, and the
+// bytes it took (1, or 2 for a double-byte character), which are its cells.
+struct Character {
+  char32_t code;
+  std::uint8_t bytes;
+
+  friend bool operator==(const Character&, const Character&) = default;
+};
 
 // One character printed at a place on the sheet. A double-byte character
 // takes its cell and the one to its right. A cell printed on again keeps
@@ -26,4 +39,4 @@ struct Sheet {
   std::vector<Strike> strikes;
 };
 
-}  // namespace windload::print
+}  // namespace windload::line_printer

@@ -1,0 +1,43 @@
+// Code page 932 text one character at a time, as the system's converter
+// decodes it: the characters that the line printer prints.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "line_printer/sheet.h"
+#include "os/system_error.h"
+
+namespace windload::os {
+
+class Cp932Decoder {
+ public:
+  // Builds the tables from the system's converter; fails when it lacks code
+  // page 932. Until then nothing decodes.
+  Result<> open();
+
+  // The character at the start of `bytes`, which is not empty: kReplacement
+  // for a byte that does not decode. A lead byte whose pair does not decode
+  // (or that ends the bytes) is one bad byte, and the byte after it starts
+  // the next character, as the converter resynchronises.
+  line_printer::Character decode(std::string_view bytes) const;
+
+  // Every character of `stream`, in order.
+  template <typename Take>
+  void decode_all(std::string_view stream, Take take) const {
+    for (std::size_t at = 0; at < stream.size();) {
+      const line_printer::Character character = decode(stream.substr(at));
+      take(character);
+      at += character.bytes;
+    }
+  }
+
+ private:
+  // Single bytes: their character, kReplacement, or kLead for a lead byte.
+  std::array<char32_t, 256> single_{};
+  // Lead byte * 256 + trail byte: the pair's character, or 0 when it does not decode.
+  std::vector<char32_t> pairs_;
+};
+
+}  // namespace windload::os
