@@ -28,13 +28,13 @@ int digit_of(char c) {
 Conversion<std::int64_t> digits_value(std::string_view digits, int radix, std::int64_t largest) {
   std::int64_t value = 0;
   for (const char c : digits) {
-    if (c == '#') return {.error = ErrorNumber::IntegerSecondHash};
+    if (c == '#') return windload::failed(ErrorNumber::IntegerSecondHash);
     const int digit = radix == 10 && (c < '0' || c > '9') ? -1 : digit_of(c);
-    if (digit < 0 || digit >= radix) return {.error = ErrorNumber::IntegerBadByte};
+    if (digit < 0 || digit >= radix) return windload::failed(ErrorNumber::IntegerBadByte);
     value = value * radix + digit;
-    if (value > largest) return {.error = ErrorNumber::IntegerOverflow};
+    if (value > largest) return windload::failed(ErrorNumber::IntegerOverflow);
   }
-  return {.value = value};
+  return value;
 }
 
 Conversion<std::int32_t> expected_conversion(std::string_view field) {
@@ -45,17 +45,22 @@ Conversion<std::int32_t> expected_conversion(std::string_view field) {
   const std::string_view before = field.substr(0, hash);
   // Before any "#" a second "#" cannot occur: a decimal number.
   const Conversion<std::int64_t> decimal = digits_value(before, 10, 2147483647);
-  if (!decimal.ok()) return {.error = decimal.error};
-  std::uint32_t bits = static_cast<std::uint32_t>(decimal.value);
+  if (!decimal.ok()) return windload::failed(decimal.error());
+  std::uint32_t bits = static_cast<std::uint32_t>(*decimal);
   if (hash != std::string_view::npos) {
-    const std::int64_t radix = before.empty() ? 16 : decimal.value;
-    if (radix < 2 || radix > 36) return {.error = ErrorNumber::IntegerBadRadix};
+    const std::int64_t radix = before.empty() ? 16 : *decimal;
+    if (radix < 2 || radix > 36) return windload::failed(ErrorNumber::IntegerBadRadix);
     const Conversion<std::int64_t> pattern =
         digits_value(field.substr(hash + 1), static_cast<int>(radix), 0xFFFFFFFF);
-    if (!pattern.ok()) return {.error = pattern.error};
-    bits = static_cast<std::uint32_t>(pattern.value);
+    if (!pattern.ok()) return windload::failed(pattern.error());
+    bits = static_cast<std::uint32_t>(*pattern);
   }
-  return {.value = static_cast<std::int32_t>(negative ? 0u - bits : bits)};
+  return static_cast<std::int32_t>(negative ? 0u - bits : bits);
+}
+
+// The error number of a conversion, 0 for a value.
+int error_code(const Conversion<std::int32_t>& conversion) {
+  return conversion ? 0 : static_cast<int>(conversion.error());
 }
 
 bool is_integer_error(ErrorNumber error) {
@@ -72,10 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Conversion<std::int32_t> got = windload::convert_int_field(field);
   const Conversion<std::int32_t> want = expected_conversion(field);
   const std::string shown = printable(field);
-  FUZZ_CHECK(got.ok() || is_integer_error(got.error), "field \"%s\": error %d", shown.c_str(),
-             static_cast<int>(got.error));
-  FUZZ_CHECK(got.error == want.error && (!got.ok() || got.value == want.value),
-             "field \"%s\": got %d (error %d), expected %d (error %d)", shown.c_str(), got.value,
-             static_cast<int>(got.error), want.value, static_cast<int>(want.error));
+  FUZZ_CHECK(got.ok() || is_integer_error(got.error()), "field \"%s\": error %d", shown.c_str(), error_code(got));
+  FUZZ_CHECK(error_code(got) == error_code(want) && (!got.ok() || *got == *want),
+             "field \"%s\": got %d (error %d), expected %d (error %d)", shown.c_str(), got ? *got : 0,
+             error_code(got), want ? *want : 0, error_code(want));
   return 0;
 }

@@ -39,8 +39,8 @@ long exponent_value(const std::string& digits, bool negative) {
 Conversion<float> expected_conversion(const std::string& field) {
   std::smatch parts;
   if (!std::regex_match(field, parts, kRealField)) {
-    return {.error = std::regex_search(field, kSecondPointFirst) ? ErrorNumber::RealSecondPoint
-                                                                 : ErrorNumber::RealBytesLeftOver};
+    return windload::failed(std::regex_search(field, kSecondPointFirst) ? ErrorNumber::RealSecondPoint
+                                                                        : ErrorNumber::RealBytesLeftOver);
   }
   const bool negative = parts[1] == "-";
   const std::string integer = parts[2], fraction = parts[3];
@@ -50,18 +50,21 @@ Conversion<float> expected_conversion(const std::string& field) {
   // |value| = 0.significand × 10^point exactly.
   std::string significand = integer + fraction;
   const std::size_t first = significand.find_first_not_of('0');
-  if (first == std::string::npos) return {.value = 0.0f};
+  if (first == std::string::npos) return 0.0f;
   significand.erase(0, first);
   const long point = static_cast<long>(integer.size() - first) + exponent;
   significand.erase(significand.find_last_not_of('0') + 1);
 
   const bool too_large = point > kLargestRealDigits ||
                          (point == kLargestRealDigits && significand > kLargestRealSignificand);
-  if (too_large) return {.error = ErrorNumber::RealOverflow};
+  if (too_large) return windload::failed(ErrorNumber::RealOverflow);
   const std::string decimal = "0." + significand + "e" + std::to_string(point);
   const float magnitude = std::strtof(decimal.c_str(), nullptr);
-  return {.value = negative ? -magnitude : magnitude};
+  return negative ? -magnitude : magnitude;
 }
+
+// The error number of a conversion, 0 for a value.
+int error_code(const Conversion<float>& conversion) { return conversion ? 0 : static_cast<int>(conversion.error()); }
 
 bool is_real_error(ErrorNumber error) {
   return error == ErrorNumber::RealSecondPoint || error == ErrorNumber::RealBytesLeftOver ||
@@ -77,12 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Conversion<float> got = windload::convert_real_field(field);
   const Conversion<float> want = expected_conversion(field);
   const std::string shown = printable(field);
-  FUZZ_CHECK(got.ok() || is_real_error(got.error), "field \"%s\": error %d", shown.c_str(),
-             static_cast<int>(got.error));
-  FUZZ_CHECK(!got.ok() || std::isfinite(got.value), "field \"%s\": value %g", shown.c_str(), got.value);
-  FUZZ_CHECK(got.error == want.error &&
-                 (!got.ok() || std::bit_cast<std::uint32_t>(got.value) == std::bit_cast<std::uint32_t>(want.value)),
-             "field \"%s\": got %.9g (error %d), expected %.9g (error %d)", shown.c_str(), got.value,
-             static_cast<int>(got.error), want.value, static_cast<int>(want.error));
+  FUZZ_CHECK(got.ok() || is_real_error(got.error()), "field \"%s\": error %d", shown.c_str(), error_code(got));
+  FUZZ_CHECK(!got.ok() || std::isfinite(*got), "field \"%s\": value %g", shown.c_str(), got ? *got : 0.0f);
+  FUZZ_CHECK(error_code(got) == error_code(want) &&
+                 (!got.ok() || std::bit_cast<std::uint32_t>(*got) == std::bit_cast<std::uint32_t>(*want)),
+             "field \"%s\": got %.9g (error %d), expected %.9g (error %d)", shown.c_str(), got ? *got : 0.0f,
+             error_code(got), want ? *want : 0.0f, error_code(want));
   return 0;
 }

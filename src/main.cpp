@@ -43,9 +43,9 @@ constexpr std::string_view kVersion = "windload " WINDLOAD_VERSION "\n";
 // An answer on the standard output (--help, --version, windload pressure's
 // text); a full or closed one is reported, not passed over.
 int write_answer(std::string_view text) {
-  const windload::os::Outcome error = windload::os::standard_output().write_all(text);
-  if (!error) return 0;
-  windload::os::write_message("windload: write error: " + error->text + "\n");
+  const windload::os::Result<> written = windload::os::standard_output().write_all(text);
+  if (written) return 0;
+  windload::os::write_message("windload: write error: " + written.error().text + "\n");
   return 1;
 }
 

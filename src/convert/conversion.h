@@ -2,15 +2,11 @@
 #pragma once
 
 #include "convert/error_number.h"
+#include "result/result.h"
 
 namespace windload {
 
 template <typename T>
-struct Conversion {
-  T value{};
-  ErrorNumber error = ErrorNumber::None;
-
-  bool ok() const { return error == ErrorNumber::None; }
-};
+using Conversion = Result<T, ErrorNumber>;
 
 }  // namespace windload

@@ -4,7 +4,6 @@ namespace windload {
 
 std::string_view error_message(ErrorNumber number) {
   switch (number) {
-    case ErrorNumber::None: return "";
     case ErrorNumber::IntegerOverflow: return "integer value too large";
     case ErrorNumber::IntegerBadByte: return "invalid character in integer field";
     case ErrorNumber::RealSecondPoint: return "second decimal point with no digit before it";

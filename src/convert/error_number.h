@@ -6,7 +6,6 @@
 namespace windload {
 
 enum class ErrorNumber : int {
-  None = 0,
   IntegerOverflow = 6100,
   IntegerBadByte = 6101,
   RealSecondPoint = 6102,

@@ -20,8 +20,6 @@ std::optional<int> digit_value(char c) {
   return std::nullopt;
 }
 
-Conversion<std::int32_t> failed(ErrorNumber error) { return {.value = 0, .error = error}; }
-
 }  // namespace
 
 // The value is built digit by digit. In the radix form the digits before "#"
@@ -54,7 +52,7 @@ Conversion<std::int32_t> convert_int_field(std::string_view field) {
   // A radix form of 32 bits stands for the bit pattern of the 32-bit integer.
   const auto bits = static_cast<std::uint32_t>(value);
   const auto magnitude = static_cast<std::int32_t>(bits);
-  return {.value = negative ? static_cast<std::int32_t>(0u - bits) : magnitude};
+  return negative ? static_cast<std::int32_t>(0u - bits) : magnitude;
 }
 
 }  // namespace windload

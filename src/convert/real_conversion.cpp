@@ -23,8 +23,6 @@ struct Decimal {
   long exponent = 0;
 };
 
-Conversion<float> failed(ErrorNumber error) { return {.value = 0.0f, .error = error}; }
-
 // Reads the exponent digits at `at`, which must hold one at least.
 bool read_exponent(std::string_view field, std::size_t& at, long& exponent) {
   bool negative = false;
@@ -88,10 +86,10 @@ Conversion<float> convert_real_field(std::string_view field) {
   }
   if (at != field.size()) return failed(ErrorNumber::RealBytesLeftOver);
 
-  if (number.digits.empty()) return {.value = 0.0f};
+  if (number.digits.empty()) return 0.0f;
   number.exponent = std::clamp(number.exponent + exponent, -kExponentLimit, kExponentLimit);
   if (exceeds_largest_real(number)) return failed(ErrorNumber::RealOverflow);
-  return {.value = nearest_real(number)};
+  return nearest_real(number);
 }
 
 }  // namespace windload

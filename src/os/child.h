@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "os/file.h"
 #include "os/stream.h"
 #include "os/system_error.h"
 
@@ -32,8 +33,11 @@ enum class ChildRole {
   Helper,  // waited for, never cancelled
   // Started in a group of its own that an interruption cancels whole, from
   // the moment it starts until it is released or has ended. It may write to
-  // the terminal; a read from it fails at once.
+  // the terminal; a read from it fails at once. The end of a print job's
+  // input submits the job; the renderer's submits nothing, so the renderer
+  // stays cancellable until it has ended.
   PrintJob,
+  Renderer,
 };
 
 // How a child ended.
@@ -44,7 +48,7 @@ struct ChildEnd {
 
 class Child {
  public:
-  Outcome start(const Command& command, const ChildStreams& streams, ChildRole role);
+  Result<> start(const Command& command, const ChildStreams& streams, ChildRole role);
   // No interruption cancels it from now on: the end of a print job's input
   // submits the job, which must then be left to finish.
   void release();
@@ -55,6 +59,27 @@ class Child {
  private:
   std::intptr_t process_ = -1;
   bool watched_ = false;
+};
+
+// A child that reads what the program writes to its standard input, a pipe
+// of the program's: a print command, lp, windload-pdf. It is finished in the
+// one order that keeps an interruption from reaching a job that the end of
+// its input has submitted: a print job released, its input closed, then
+// waited for.
+class PipedChild {
+ public:
+  // `streams` give its output and its error; its input is the pipe.
+  Result<> start(const Command& command, ChildStreams streams, ChildRole role);
+  Result<> write(std::string_view bytes) const { return input_.stream().write_all(bytes); }
+  // The end of its input.
+  void end_input();
+  // Waits for the end, its input ended first if it was not.
+  ChildEnd wait();
+
+ private:
+  File input_;
+  Child child_;
+  ChildRole role_ = ChildRole::Helper;
 };
 
 // The pause's command, `line` in code page 932 as the pause read it: run by

@@ -30,7 +30,7 @@ std::unique_ptr<ByteInput> standard_input_reader(bool terminal);
 class Screen {
  public:
   virtual ~Screen() = default;
-  virtual Outcome show(std::string_view cp932) = 0;
+  virtual Result<> show(std::string_view cp932) = 0;
 };
 std::unique_ptr<Screen> terminal_screen();
 

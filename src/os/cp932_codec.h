@@ -19,7 +19,7 @@ class Cp932Codec {
   Cp932Codec& operator=(const Cp932Codec&) = delete;
 
   // To `charset`, named as the system names it ("UTF-8", "UTF-32BE", ...).
-  Outcome open(const std::string& charset);
+  Result<> open(const std::string& charset);
 
   enum class Stop {
     End,            // all of it converted

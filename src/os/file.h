@@ -23,7 +23,7 @@ class File {
 
   // The close whose failure counts: the last of a file's bytes may be refused
   // here.
-  Outcome close();
+  Result<> close();
 
  private:
   Stream stream_;
@@ -34,23 +34,23 @@ struct Pipe {
   File read_end;
   File write_end;
 };
-Outcome make_pipe(Pipe& pipe);
+Result<Pipe> make_pipe();
 
 // The null device, for a child's standard stream that must go nowhere.
-Outcome open_null_device(File& file);
+Result<File> open_null_device();
 
-Outcome open_for_reading(const std::string& path, File& file);
+Result<File> open_for_reading(const std::string& path);
 
-// Why `path` cannot be read as a file (a directory cannot), if it cannot.
-Outcome check_readable_file(const std::string& path);
+// Whether `path` can be read as a file (a directory cannot).
+Result<> check_readable_file(const std::string& path);
 
 // A printer file or device, appended to and created when missing. One that
 // would block the open, such as a FIFO with no reader or a device that is
 // not ready, is refused at once; writes then block as usual.
-Outcome open_printer_file(const std::string& path, File& file);
+Result<File> open_printer_file(const std::string& path);
 
 // The end of a printer file's job: its bytes handed to the device before it
 // is closed. A pipe or device that cannot be synchronised is no failure.
-Outcome finish_printer_file(File& file);
+Result<> finish_printer_file(File& file);
 
 }  // namespace windload::os

@@ -23,13 +23,13 @@ class NewFile {
   // Makes ".NAME.XXXXXX" in the directory of `target` (NAME its last part).
   // Until it is committed or discarded, an interruption that ends the
   // program removes it too.
-  Outcome create(const std::string& target, Mode mode);
+  Result<> create(const std::string& target, Mode mode);
 
   const Stream& stream() const { return file_.stream(); }
 
   // Synchronised, closed and renamed over the target (a symbolic link there
   // is replaced, not followed); removed when any of that fails.
-  Outcome commit();
+  Result<> commit();
   void discard();
 
  private:

@@ -3,13 +3,14 @@
 
 namespace windload::os {
 
-Outcome Stream::read_all(std::string& out) const {
+Result<std::string> Stream::read_all() const {
+  std::string all;
   char chunk[1 << 16];
   for (;;) {
     const ReadResult read = read_some(chunk, sizeof chunk);
-    if (read.error) return read.error;
-    if (read.count == 0) return {};
-    out.append(chunk, read.count);
+    if (!read) return failed(read.error());
+    if (*read == 0) return all;
+    all.append(chunk, *read);
   }
 }
 

@@ -10,14 +10,8 @@
 
 namespace windload::os {
 
-// What one read gave: `count` bytes, or the end of the input (none and no
-// error), or a failure.
-struct ReadResult {
-  std::size_t count = 0;
-  Outcome error;
-
-  bool at_end() const { return count == 0 && !error; }
-};
+// What one read gave: the count of bytes read, 0 at the end of the input.
+using ReadResult = Result<std::size_t>;
 
 // Something the program reads bytes from, one read at a time.
 class ByteInput {
@@ -34,10 +28,10 @@ class Stream {
 
   constexpr explicit Stream(Native native = -1) : native_(native) {}
 
-  Outcome write_all(std::string_view bytes) const;
+  Result<> write_all(std::string_view bytes) const;
   ReadResult read_some(char* bytes, std::size_t size) const;
-  // Everything up to the end, appended to `out`.
-  Outcome read_all(std::string& out) const;
+  // Everything up to the end.
+  Result<std::string> read_all() const;
 
   Native native() const { return native_; }
   bool valid() const { return native_ != -1; }

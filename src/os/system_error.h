@@ -2,8 +2,9 @@
 // value for every call through this seam.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "result/result.h"
 
 namespace windload::os {
 
@@ -14,7 +15,9 @@ struct SystemError {
   std::string text;          // the system's English text, whatever the locale
 };
 
-// What a call through the seam gives: nothing when it was done, else why not.
-using Outcome = std::optional<SystemError>;
+// What a call through the seam gives: its value (none for Result<>), or the
+// system's error.
+template <typename T = void>
+using Result = windload::Result<T, SystemError>;
 
 }  // namespace windload::os

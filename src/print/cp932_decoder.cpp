@@ -27,7 +27,7 @@ char32_t decode_one(os::Cp932Codec& codec, std::string_view bytes) {
 // an iconv call for every character of a long printout.
 Cp932Decoder::Cp932Decoder() : pairs_(256 * 256, 0) {
   os::Cp932Codec codec;
-  if (const os::Outcome error = codec.open("UTF-32BE")) throw Failure("iconv: CP932: " + error->text);
+  if (const os::Result<> opened = codec.open("UTF-32BE"); !opened) throw Failure("iconv: CP932: " + opened.error().text);
   for (int byte = 0; byte < 256; ++byte) {
     const char c = static_cast<char>(byte);
     single_[byte] = decode_one(codec, std::string_view(&c, 1));

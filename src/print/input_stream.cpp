@@ -8,24 +8,24 @@ namespace windload::print {
 
 namespace {
 
-void append_file(const std::string& file, std::string& out) {
+// The bytes of `file`, "-" the standard input.
+std::string read_file(const std::string& file) {
   if (file == "-") {
-    if (const os::Outcome error = os::standard_input().read_all(out)) {
-      throw Failure("standard input: " + error->text);
-    }
-    return;
+    const os::Result<std::string> read = os::standard_input().read_all();
+    if (!read) throw Failure("standard input: " + read.error().text);
+    return *read;
   }
-  os::File opened;
-  os::Outcome error = os::open_for_reading(file, opened);
-  if (!error) error = opened.stream().read_all(out);
-  if (error) throw Failure(printable(file) + ": " + error->text);
+  const os::Result<os::File> opened = os::open_for_reading(file);
+  const os::Result<std::string> read = opened ? opened->stream().read_all() : failed(opened.error());
+  if (!read) throw Failure(printable(file) + ": " + read.error().text);
+  return *read;
 }
 
 }  // namespace
 
 std::string read_stream(const std::vector<std::string>& files) {
   std::string stream;
-  for (const std::string& file : files) append_file(file, stream);
+  for (const std::string& file : files) stream += read_file(file);
   return stream;
 }
 

@@ -8,15 +8,15 @@ namespace windload::print {
 
 void replace_file(const std::string& path, std::string_view bytes) {
   os::NewFile file;
-  os::Outcome error = file.create(path, os::NewFile::Mode::Kept);
-  if (!error) error = file.stream().write_all(bytes);
-  if (!error) error = file.commit();
-  if (error) throw Failure(printable(path) + ": " + error->text);
+  os::Result<> replaced = file.create(path, os::NewFile::Mode::Kept);
+  if (replaced) replaced = file.stream().write_all(bytes);
+  if (replaced) replaced = file.commit();
+  if (!replaced) throw Failure(printable(path) + ": " + replaced.error().text);
 }
 
 void write_standard_output(std::string_view bytes) {
-  if (const os::Outcome error = os::standard_output().write_all(bytes)) {
-    throw Failure("standard output: " + error->text);
+  if (const os::Result<> written = os::standard_output().write_all(bytes); !written) {
+    throw Failure("standard output: " + written.error().text);
   }
 }
 

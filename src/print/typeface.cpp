@@ -32,7 +32,7 @@ const char* freetype_error_text(FT_Error error) {
 // FreeType says only "cannot open resource" for a file it cannot read:
 // the system says why.
 void check_readable(const FontFile& file) {
-  if (const os::Outcome error = os::check_readable_file(file.path)) fail(file, error->text);
+  if (const os::Result<> readable = os::check_readable_file(file.path); !readable) fail(file, readable.error().text);
 }
 
 void* allocate(FT_Memory, long size) { return std::malloc(static_cast<std::size_t>(size)); }

@@ -6,28 +6,18 @@
 namespace windload {
 
 CommandPrintJob::CommandPrintJob(std::string command) : command_(std::move(command)) {
-  os::Pipe pipe;
-  os::Outcome error = os::make_pipe(pipe);
-  if (!error) {
-    error = command_process_.start(os::shell_command(command_), {.input = &pipe.read_end.stream()},
-                                   os::ChildRole::PrintJob);
-  }
-  if (error) throw refused_write(*error, describe() + " could not be started: " + error->text);
-  job_input_ = std::move(pipe.write_end);
+  const os::Result<> started = command_process_.start(os::shell_command(command_), {}, os::ChildRole::PrintJob);
+  if (!started) throw refused_write(started.error(), describe() + " could not be started: " + started.error().text);
 }
 
 void CommandPrintJob::put(std::string_view bytes) {
-  const os::Outcome error = job_input_.stream().write_all(bytes);
-  if (!error) return;
-  if (error->reader_gone) throw refused_write(*error, describe() + " stopped reading its job");
-  throw refused_write(*error, describe() + ": " + error->text);
+  const os::Result<> written = command_process_.write(bytes);
+  if (written) return;
+  if (written.error().reader_gone) throw refused_write(written.error(), describe() + " stopped reading its job");
+  throw refused_write(written.error(), describe() + ": " + written.error().text);
 }
 
-// The command is released before the end of its input submits the job, so
-// that an interruption never reaches a finished job.
 void CommandPrintJob::finish() {
-  command_process_.release();
-  job_input_ = os::File();
   const os::ChildEnd end = command_process_.wait();
   if (!end.succeeded) throw refused(Statement::Close, describe() + " " + end.description);
 }

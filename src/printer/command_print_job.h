@@ -6,7 +6,6 @@
 #include <string>
 
 #include "os/child.h"
-#include "os/file.h"
 #include "printer/print_job.h"
 
 namespace windload {
@@ -26,8 +25,7 @@ class CommandPrintJob : public PrintJob {
   std::string describe() const;
 
   std::string command_;
-  os::File job_input_;
-  os::Child command_process_;
+  os::PipedChild command_process_;
 };
 
 }  // namespace windload

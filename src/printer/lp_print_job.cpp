@@ -26,7 +26,7 @@ os::Command spooler_command(const std::string& destination) {
 LpPrintJob::LpPrintJob(std::string destination, const PdfRenderer& renderer)
     : destination_(std::move(destination)), renderer_(renderer) {
   if (const std::optional<RendererFailure> failure = renderer_.check_font()) {
-    throw failure->refused_start(cause(failure->cause_naming_the_program()));
+    throw failure->refusal(Statement::Write, cause(*failure));
   }
   if (!os::found_on_path(kSpooler)) throw refused(Statement::Write, cause("lp is not found on PATH"));
 }
@@ -36,30 +36,31 @@ void LpPrintJob::put(std::string_view bytes) { job_.append(bytes); }
 void LpPrintJob::finish() {
   std::string document;
   if (const std::optional<RendererFailure> failure = renderer_.render(document, job_)) {
-    throw refused(Statement::Close, cause(failure->cause_naming_the_program()));
+    throw failure->refusal(Statement::Close, cause(*failure));
   }
   submit(document);
 }
 
-// lp is released from the interruptions before the end of its input submits
-// the job, as a print command is.
 void LpPrintJob::submit(const std::string& document) const {
-  os::Pipe input;
-  os::Child spooler;
-  os::Outcome error = os::make_pipe(input);
-  if (!error) error = spooler.start(spooler_command(destination_), {.input = &input.read_end.stream()}, os::ChildRole::PrintJob);
-  if (error) throw refused(Statement::Close, cause("lp cannot be run: " + error->text));
-  input.read_end = os::File();
-  const os::Outcome written = input.write_end.stream().write_all(document);
-  spooler.release();
-  input.write_end = os::File();
+  os::PipedChild spooler;
+  const os::Result<> started = spooler.start(spooler_command(destination_), {}, os::ChildRole::PrintJob);
+  if (!started) throw refused(Statement::Close, cause("lp cannot be run: " + started.error().text));
+  const os::Result<> written = spooler.write(document);
   const os::ChildEnd end = spooler.wait();
   if (!end.succeeded) throw refused(Statement::Close, cause("lp " + end.description));
-  if (written) throw refused(Statement::Close, cause(written->reader_gone ? "lp stopped reading its job" : "lp: " + written->text));
+  if (!written) {
+    const os::SystemError& error = written.error();
+    throw refused(Statement::Close, cause(error.reader_gone ? "lp stopped reading its job" : "lp: " + error.text));
+  }
 }
 
 std::string LpPrintJob::cause(const std::string& what) const {
   return printable("lp:" + destination_) + ": " + what;
+}
+
+// The setting names lp: a message of windload-pdf's own is said to be its.
+std::string LpPrintJob::cause(const RendererFailure& failure) const {
+  return cause(failure.names_the_program ? failure.cause : "windload-pdf: " + failure.cause);
 }
 
 }  // namespace windload

@@ -25,6 +25,7 @@ class LpPrintJob : public PrintJob {
  private:
   // The cause line: the setting, then what failed.
   std::string cause(const std::string& what) const;
+  std::string cause(const RendererFailure& failure) const;
   void submit(const std::string& document) const;
 
   std::string destination_;

@@ -8,10 +8,10 @@ namespace windload {
 PdfPrintJob::PdfPrintJob(std::string path, std::string& run_jobs, const PdfRenderer& renderer)
     : path_(std::move(path)), run_jobs_(run_jobs), renderer_(renderer) {
   if (const std::optional<RendererFailure> failure = renderer_.check_font()) {
-    throw failure->refused_start(failure->cause());
+    throw failure->refusal(Statement::Write, failure->cause);
   }
-  if (const os::Outcome error = new_file_.create(path_, os::NewFile::Mode::New)) {
-    throw refused(Statement::Write, printable(path_) + ": " + error->text);
+  if (const os::Result<> created = new_file_.create(path_, os::NewFile::Mode::New); !created) {
+    throw refused(Statement::Write, printable(path_) + ": " + created.error().text);
   }
 }
 
@@ -20,10 +20,10 @@ void PdfPrintJob::put(std::string_view bytes) { run_jobs_.append(bytes); }
 void PdfPrintJob::finish() {
   if (const std::optional<RendererFailure> failure = renderer_.render_into(new_file_.stream(), run_jobs_)) {
     new_file_.discard();
-    throw refused(Statement::Close, failure->cause());
+    throw failure->refusal(Statement::Close, failure->cause);
   }
-  if (const os::Outcome error = new_file_.commit()) {
-    throw refused(Statement::Close, printable(path_) + ": " + error->text);
+  if (const os::Result<> committed = new_file_.commit(); !committed) {
+    throw refused(Statement::Close, printable(path_) + ": " + committed.error().text);
   }
 }
 

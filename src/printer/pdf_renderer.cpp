@@ -15,73 +15,51 @@ constexpr std::string_view kPrefix = "windload-pdf: ";
 // line why it failed.
 class ErrorCapture {
  public:
-  ErrorCapture() { opened_ = !os::make_pipe(pipe_); }
+  ErrorCapture() {
+    if (os::Result<os::Pipe> pipe = os::make_pipe()) pipe_ = std::move(*pipe);
+  }
 
-  const os::Stream* child_end() const { return opened_ ? &pipe_.write_end.stream() : nullptr; }
+  const os::Stream* child_end() const { return pipe_.write_end.is_open() ? &pipe_.write_end.stream() : nullptr; }
 
   // windload-pdf's line without its name, once the program's copy of the
   // child's end is closed.
   std::string message() {
-    if (!opened_) return {};
+    if (!pipe_.read_end.is_open()) return {};
     pipe_.write_end = os::File();
-    std::string text;
-    pipe_.read_end.stream().read_all(text);
-    std::string line = text.substr(0, text.find('\n'));
+    const os::Result<std::string> text = pipe_.read_end.stream().read_all();
+    if (!text) return {};
+    std::string line = text->substr(0, text->find('\n'));
     if (line.starts_with(kPrefix)) line.erase(0, kPrefix.size());
     return printable(line);
   }
 
  private:
   os::Pipe pipe_;
-  bool opened_ = false;
 };
 
-RendererFailure not_started(const os::SystemError& error) { return {.start_error = error, .message = {}, .end = {}}; }
-
-std::optional<RendererFailure> failure_of(ErrorCapture& errors, os::Child& child) {
-  std::string message = errors.message();
-  os::ChildEnd end = child.wait();
-  if (end.succeeded) return std::nullopt;
-  return RendererFailure{.start_error = {}, .message = std::move(message), .end = std::move(end)};
+RendererFailure not_started(const os::SystemError& error) {
+  return {.cause = std::string(kName) + " cannot be run: " + error.text,
+          .names_the_program = true,
+          .number = error.device_full ? ErrorNumber::DeviceFull : ErrorNumber::WriteRefused};
 }
 
-// windload-pdf reads all of its input before it writes the document, so the
-// input is written whole before `take_document` runs. One that stops reading
-// has failed; its status tells.
-template <typename TakeDocument>
-std::optional<RendererFailure> render_with(const os::Command& command, std::string_view stream,
-                                           const os::Stream& output, TakeDocument take_document) {
-  os::Pipe input;
-  if (const os::Outcome error = os::make_pipe(input)) return not_started(*error);
-  ErrorCapture errors;
-  os::Child renderer;
-  if (const os::Outcome error = renderer.start(
-          command, {.input = &input.read_end.stream(), .output = &output, .error = errors.child_end()},
-          os::ChildRole::PrintJob)) {
-    return not_started(*error);
+// How the child ended, with what it said on its standard error, which is read
+// to its end first.
+template <typename Child>
+std::optional<RendererFailure> failure_of(ErrorCapture& errors, Child& child) {
+  std::string message = errors.message();
+  const os::ChildEnd end = child.wait();
+  if (end.succeeded) return std::nullopt;
+  if (message.empty()) {
+    return RendererFailure{std::string(kName) + " " + end.description, true, ErrorNumber::WriteRefused};
   }
-  input.read_end = os::File();
-  input.write_end.stream().write_all(stream);
-  input.write_end = os::File();
-  take_document();
-  return failure_of(errors, renderer);
+  return RendererFailure{std::move(message), false, ErrorNumber::WriteRefused};
 }
 
 }  // namespace
 
-std::string RendererFailure::cause() const {
-  if (start_error) return "windload-pdf cannot be run: " + start_error->text;
-  return message.empty() ? "windload-pdf " + end.description : message;
-}
-
-std::string RendererFailure::cause_naming_the_program() const {
-  if (start_error || message.empty()) return cause();
-  return std::string(kPrefix) + message;
-}
-
-Refusal RendererFailure::refused_start(std::string line) const {
-  if (start_error) return refused_write(*start_error, std::move(line));
-  return refused(Statement::Write, std::move(line));
+Refusal RendererFailure::refusal(Statement statement, std::string line) const {
+  return {.number = number, .statement = statement, .cause = std::move(line)};
 }
 
 PdfRenderer PdfRenderer::find() {
@@ -100,29 +78,44 @@ os::Command PdfRenderer::command(std::string_view argument) const {
 }
 
 std::optional<RendererFailure> PdfRenderer::check_font() const {
-  os::File null;
-  os::open_null_device(null);
-  const os::Stream* const nowhere = null.is_open() ? &null.stream() : nullptr;
+  const os::Result<os::File> null = os::open_null_device();
+  const os::Stream* const nowhere = null ? &null->stream() : nullptr;
   ErrorCapture errors;
   os::Child checker;
-  if (const os::Outcome error = checker.start(command("--check-font"),
-                                              {.input = nowhere, .output = nowhere, .error = errors.child_end()},
-                                              os::ChildRole::Helper)) {
-    return not_started(*error);
-  }
+  const os::Result<> started = checker.start(
+      command("--check-font"), {.input = nowhere, .output = nowhere, .error = errors.child_end()},
+      os::ChildRole::Helper);
+  if (!started) return not_started(started.error());
   return failure_of(errors, checker);
 }
 
+// windload-pdf reads all of its input before it writes the document, so the
+// input is written whole, and ended, before `take_document` runs. One that
+// stops reading has failed; its status tells.
+template <typename TakeDocument>
+std::optional<RendererFailure> PdfRenderer::render_with(std::string_view stream, const os::Stream& output,
+                                                        TakeDocument take_document) const {
+  ErrorCapture errors;
+  os::PipedChild renderer;
+  const os::Result<> started =
+      renderer.start(command({}), {.output = &output, .error = errors.child_end()}, os::ChildRole::Renderer);
+  if (!started) return not_started(started.error());
+  (void)renderer.write(stream);
+  renderer.end_input();
+  take_document();
+  return failure_of(errors, renderer);
+}
+
 std::optional<RendererFailure> PdfRenderer::render_into(const os::Stream& output, std::string_view stream) const {
-  return render_with(command({}), stream, output, [] {});
+  return render_with(stream, output, [] {});
 }
 
 std::optional<RendererFailure> PdfRenderer::render(std::string& document, std::string_view stream) const {
-  os::Pipe output;
-  if (const os::Outcome error = os::make_pipe(output)) return not_started(*error);
-  return render_with(command({}), stream, output.write_end.stream(), [&] {
-    output.write_end = os::File();
-    output.read_end.stream().read_all(document);
+  os::Result<os::Pipe> output = os::make_pipe();
+  if (!output) return not_started(output.error());
+  return render_with(stream, output->write_end.stream(), [&] {
+    output->write_end = os::File();
+    if (os::Result<std::string> read = output->read_end.stream().read_all()) document = std::move(*read);
   });
 }
 

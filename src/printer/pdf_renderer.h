@@ -14,17 +14,17 @@ namespace windload {
 
 // Why windload-pdf did not do what it was asked.
 struct RendererFailure {
-  os::Outcome start_error;  // it could not be run at all
-  std::string message;      // its own line on the standard error, without its name
-  os::ChildEnd end;
+  // One line: windload-pdf's own message when it gave one ("cairo: out of
+  // memory"), else what became of it ("windload-pdf exited with status 1",
+  // "windload-pdf cannot be run: No such file or directory").
+  std::string cause;
+  // Only windload-pdf's own message leaves the program unnamed.
+  bool names_the_program;
+  // F6422 when it could not be run for want of space, else F6421.
+  ErrorNumber number;
 
-  // As a PDF target's cause line gives it: windload-pdf's message alone.
-  std::string cause() const;
-  // With the program named before its message.
-  std::string cause_naming_the_program() const;
-  // A job's start refused with the cause line `line`: the system's error of a
-  // windload-pdf that could not be run, else the renderer's own failure.
-  Refusal refused_start(std::string line) const;
+  // The job refused at `statement`, with the cause line `line`.
+  Refusal refusal(Statement statement, std::string line) const;
 };
 
 class PdfRenderer {
@@ -45,6 +45,9 @@ class PdfRenderer {
   PdfRenderer(std::string program, bool search_path) : program_(std::move(program)), search_path_(search_path) {}
 
   os::Command command(std::string_view argument) const;
+  template <typename TakeDocument>
+  std::optional<RendererFailure> render_with(std::string_view stream, const os::Stream& output,
+                                             TakeDocument take_document) const;
 
   std::string program_;
   bool search_path_;

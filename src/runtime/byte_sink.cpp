@@ -5,7 +5,7 @@
 namespace windload {
 
 void StreamSink::put(std::string_view bytes) {
-  if (const os::Outcome error = stream_.write_all(bytes)) throw refused_write(*error);
+  if (const os::Result<> written = stream_.write_all(bytes); !written) throw refused_write(written.error());
 }
 
 }  // namespace windload

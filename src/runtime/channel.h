@@ -66,11 +66,7 @@ class Channel {
  private:
   // Every write of the channel: inline, since a table makes one per record.
   void put(std::string_view bytes) {
-    try {
-      sink_->put(bytes);
-    } catch (Refusal& refusal) {
-      throw refusal_of(device_, std::move(refusal));
-    }
+    on_device(device_, [&] { sink_->put(bytes); });
   }
   void write_pieces(char* first, std::size_t size, std::string_view rest);
   void end_open_line();

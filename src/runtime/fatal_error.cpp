@@ -31,11 +31,6 @@ Refusal refused(Statement statement, std::string cause) {
   return {.number = ErrorNumber::WriteRefused, .statement = statement, .cause = std::move(cause)};
 }
 
-FatalError refusal_of(std::string_view device, Refusal refusal) {
-  return {.number = refusal.number, .statement = refusal.statement, .device = device,
-          .cause = std::move(refusal.cause)};
-}
-
 std::string fatal_report(const FatalError& error) {
   std::string report;
   if (!error.cause.empty()) {

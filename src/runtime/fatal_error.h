@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "convert/error_number.h"
 #include "os/system_error.h"
@@ -35,7 +36,17 @@ struct FatalError {
   std::string cause;
 };
 
-FatalError refusal_of(std::string_view device, Refusal refusal);
+// Runs `step` on `device` ("CON" or "PRN"): the one place where a device's
+// refusal becomes the fatal error that names the device.
+template <typename Step>
+void on_device(std::string_view device, Step&& step) {
+  try {
+    step();
+  } catch (Refusal& refusal) {
+    throw FatalError{.number = refusal.number, .statement = refusal.statement, .device = device,
+                     .cause = std::move(refusal.cause)};
+  }
+}
 
 // The bytes of the report on the standard error stream: for the printer the
 // cause line first, then the report with its own line ends.

@@ -26,19 +26,15 @@ std::optional<T> read_field(RunContext& run, int width, Recovery recovery, Conve
     run.console_channel.begin_read();
     run.input.drop_unread();
   }
-  ErrorNumber error = run.input.next_line();
-  if (error == ErrorNumber::None) {
-    const Conversion<T> converted = convert(run.input.take_field(width));
-    if (converted.ok()) {
-      run.input.drop_line();
-      if (run.one_terminal) run.console_channel.end_read();
-      return converted.value;
-    }
-    error = converted.error;
-  } else if (run.input.input_is_dead(error)) {
-    throw read_error(run, error);
+  const LineRead read = run.input.next_line();
+  if (!read && run.input.input_is_dead(read.error())) throw read_error(run, read.error());
+  const Conversion<T> converted = read ? convert(run.input.take_field(width)) : failed(read.error());
+  if (converted) {
+    run.input.drop_line();
+    if (run.one_terminal) run.console_channel.end_read();
+    return *converted;
   }
-  if (recovery == Recovery::Ends) throw read_error(run, error);
+  if (recovery == Recovery::Ends) throw read_error(run, converted.error());
   if (run.one_terminal) run.input.drop_unread();
   return std::nullopt;
 }

@@ -8,13 +8,16 @@
 
 #include "convert/error_number.h"
 #include "os/stream.h"
+#include "result/result.h"
 
 namespace windload {
 
-// The pause's line, or why the read brought none.
+// A read that brought a line, or the error number of why it brought none.
+using LineRead = Result<void, ErrorNumber>;
+
+// The pause's line.
 struct PauseLine {
   std::string text;
-  ErrorNumber error = ErrorNumber::None;
   // The line went on past what the pause takes with more than blanks: run,
   // the command would be another, cut short.
   bool cut_short = false;
@@ -33,8 +36,8 @@ class InputReader {
   void drop_unread() { position_ = length_; }
 
   // The line the next field is taken from: one read of the standard input
-  // when no unread byte is left. None, or why the read brought no line.
-  ErrorNumber next_line();
+  // when no unread byte is left.
+  LineRead next_line();
 
   // The read that failed to bring a line ends the run: from a file or pipe
   // the second end of input in a row, and the second failure on any input.
@@ -55,22 +58,23 @@ class InputReader {
   // line read and dropped; from a file or pipe the bytes up to the next CR
   // or LF, the rest of the line and its LF skipped. The error when the input
   // has ended or failed.
-  PauseLine read_pause_line();
+  Result<PauseLine, ErrorNumber> read_pause_line();
 
  private:
   bool exhausted() const { return position_ == length_; }
   // One read into the exhausted buffer, counted toward the reads in a row
   // that brought no input.
-  ErrorNumber fill();
+  LineRead fill();
   // A read that goes on with the line a full 132-byte read ended inside: what
   // a file answers does not depend on where its pieces end, so it is not
   // counted.
   bool fill_within_line();
-  ErrorNumber read_once();
+  LineRead read_once();
   os::ReadResult collect();
   bool drop_rest_of_terminal_line();
-  PauseLine read_terminal_pause_line();
-  void count(ErrorNumber error);
+  Result<PauseLine, ErrorNumber> read_terminal_pause_line();
+  // Counts a read toward the reads in a row that brought no byte.
+  void count(const LineRead& read);
 
   static constexpr std::size_t kBufferBytes = 132;
 

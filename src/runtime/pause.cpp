@@ -26,15 +26,15 @@ void drop_trailing_blanks(std::string& line) {
 // before it.
 void pause_prompt(RunContext& run) {
   run.console_channel.write_message(kPauseMessage);
-  PauseLine line = run.input.read_pause_line();
-  if (line.error != ErrorNumber::None) {
-    throw FatalError{.number = line.error, .statement = run.last_statement,
+  Result<PauseLine, ErrorNumber> line = run.input.read_pause_line();
+  if (!line) {
+    throw FatalError{.number = line.error(), .statement = run.last_statement,
                      .device = run.console_channel.device(), .cause = {}};
   }
   // Run cut short, `rm -r` of a long path would remove another.
-  if (line.cut_short) return os::write_message(kCutShortNotice);
-  drop_trailing_blanks(line.text);
-  if (line.text.size() >= 2) os::run_command_line(line.text);
+  if (line->cut_short) return os::write_message(kCutShortNotice);
+  drop_trailing_blanks(line->text);
+  if (line->text.size() >= 2) os::run_command_line(line->text);
 }
 
 }  // namespace windload

@@ -5,7 +5,7 @@
 namespace windload {
 
 void TerminalRender::put(std::string_view bytes) {
-  if (const os::Outcome error = screen_.show(render(bytes))) throw refused_write(*error);
+  if (const os::Result<> shown = screen_.show(render(bytes)); !shown) throw refused_write(shown.error());
 }
 
 // The screen control is settled on the code page 932 bytes, where neither ESC

@@ -20,11 +20,7 @@ bool names_printer(std::string_view name) {
 // its close is not closed or waited for again.
 void end_print_job(RunContext& run) {
   run.printer_unit.reset();
-  try {
-    run.print_device.end_job();
-  } catch (Refusal& refusal) {
-    throw refusal_of(run.printer_channel.device(), std::move(refusal));
-  }
+  on_device(run.printer_channel.device(), [&] { run.print_device.end_job(); });
 }
 
 void close_printer(RunContext& run) {

@@ -1,8 +1,11 @@
 #include "convert/int_conversion.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "error_of.h"
 
 namespace windload {
 namespace {
@@ -10,7 +13,7 @@ namespace {
 struct IntCase {
   const char* field;  // blanks and tabs already left out
   std::int32_t value;
-  ErrorNumber error;
+  std::optional<ErrorNumber> error;  // none for a value
 };
 
 class IntConversionCases : public testing::TestWithParam<IntCase> {};
@@ -18,13 +21,13 @@ class IntConversionCases : public testing::TestWithParam<IntCase> {};
 TEST_P(IntConversionCases, Converts) {
   const IntCase& c = GetParam();
   const Conversion<std::int32_t> result = convert_int_field(c.field);
-  EXPECT_EQ(result.error, c.error) << '"' << c.field << '"';
-  if (c.error == ErrorNumber::None) {
-    EXPECT_EQ(result.value, c.value) << '"' << c.field << '"';
+  EXPECT_EQ(error_of(result), c.error) << '"' << c.field << '"';
+  if (!c.error && result) {
+    EXPECT_EQ(*result, c.value) << '"' << c.field << '"';
   }
 }
 
-constexpr ErrorNumber kOk = ErrorNumber::None;
+constexpr std::optional<ErrorNumber> kOk;
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, IntConversionCases,

@@ -3,10 +3,12 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "error_of.h"
 
 namespace windload {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 struct RealCase {
   const char* field;  // blanks and tabs already left out
   float value;
-  ErrorNumber error;
+  std::optional<ErrorNumber> error;  // none for a value
 };
 
 class RealConversionCases : public testing::TestWithParam<RealCase> {};
@@ -22,14 +24,14 @@ class RealConversionCases : public testing::TestWithParam<RealCase> {};
 TEST_P(RealConversionCases, Converts) {
   const RealCase& c = GetParam();
   const Conversion<float> result = convert_real_field(c.field);
-  EXPECT_EQ(result.error, c.error) << '"' << c.field << '"';
-  if (c.error == ErrorNumber::None) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(c.value))
-        << '"' << c.field << "\" gave " << result.value;
+  EXPECT_EQ(error_of(result), c.error) << '"' << c.field << '"';
+  if (!c.error && result) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*result), std::bit_cast<std::uint32_t>(c.value))
+        << '"' << c.field << "\" gave " << *result;
   }
 }
 
-constexpr ErrorNumber kOk = ErrorNumber::None;
+constexpr std::optional<ErrorNumber> kOk;
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RealConversionCases,

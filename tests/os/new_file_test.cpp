@@ -22,14 +22,14 @@ class NewFileTest : public testing::Test {
 TEST_F(NewFileTest, IsMadeBesideItsTargetAndReplacesItWhenCommitted) {
   std::ofstream(target()) << "old";
   NewFile file;
-  ASSERT_FALSE(file.create(target(), NewFile::Mode::New));
+  ASSERT_TRUE(file.create(target(), NewFile::Mode::New));
   ASSERT_EQ(names().size(), 2u);
   for (const std::string& name : names()) {
     if (name != "out.pdf") EXPECT_TRUE(name.starts_with(".out.pdf.")) << name;
   }
-  ASSERT_FALSE(file.stream().write_all("new"));
+  ASSERT_TRUE(file.stream().write_all("new"));
   EXPECT_EQ(ScratchDirectory::contents(target()), "old");
-  ASSERT_FALSE(file.commit());
+  ASSERT_TRUE(file.commit());
   EXPECT_EQ(names(), std::vector<std::string>{"out.pdf"});
   EXPECT_EQ(ScratchDirectory::contents(target()), "new");
 }
@@ -37,14 +37,14 @@ TEST_F(NewFileTest, IsMadeBesideItsTargetAndReplacesItWhenCommitted) {
 TEST_F(NewFileTest, IsRemovedWhenDiscardedOrLeftUncommitted) {
   {
     NewFile file;
-    ASSERT_FALSE(file.create(target(), NewFile::Mode::New));
-    ASSERT_FALSE(file.stream().write_all("part"));
+    ASSERT_TRUE(file.create(target(), NewFile::Mode::New));
+    ASSERT_TRUE(file.stream().write_all("part"));
     file.discard();
     EXPECT_TRUE(names().empty());
   }
   {
     NewFile file;
-    ASSERT_FALSE(file.create(target(), NewFile::Mode::New));
+    ASSERT_TRUE(file.create(target(), NewFile::Mode::New));
     EXPECT_EQ(names().size(), 1u);
   }
   EXPECT_TRUE(names().empty());

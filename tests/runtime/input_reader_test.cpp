@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "error_of.h"
 #include "os/posix/console.h"
 
 namespace windload {
@@ -57,7 +58,7 @@ class PipeInput {
 // One successful read of a field, as a console read makes it: the line, the
 // field, the rest of the line dropped.
 std::string read_answer(InputReader& reader, int width) {
-  EXPECT_EQ(reader.next_line(), ErrorNumber::None);
+  EXPECT_TRUE(reader.next_line());
   std::string field = reader.take_field(width);
   reader.drop_line();
   return field;
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputReader, ARejectedFieldLeavesTheRestOfTheLineForTheNextRead) {
   PipeInput input("ab\n1\n");
-  ASSERT_EQ(input.reader().next_line(), ErrorNumber::None);
+  ASSERT_TRUE(input.reader().next_line());
   EXPECT_EQ(input.reader().take_field(2), "ab");  // rejected: nothing dropped
   EXPECT_EQ(read_answer(input.reader(), 2), "");  // the empty rest of "ab"
   EXPECT_EQ(read_answer(input.reader(), 2), "1");
@@ -110,14 +111,14 @@ TEST(InputReader, ARejectedFieldLeavesTheRestOfTheLineForTheNextRead) {
 
 TEST(InputReader, CtrlZThirdFromTheEndOfARead) {
   PipeInput input("1\x1a\r\n");
-  EXPECT_EQ(input.reader().next_line(), ErrorNumber::EndOfInput);
+  EXPECT_EQ(error_of(input.reader().next_line()), ErrorNumber::EndOfInput);
 }
 
 TEST(InputReader, TheSecondReadInARowWithoutInputIsTheEndOfAFile) {
   PipeInput input("");
-  ASSERT_EQ(input.reader().next_line(), ErrorNumber::EndOfInput);
+  ASSERT_EQ(error_of(input.reader().next_line()), ErrorNumber::EndOfInput);
   EXPECT_FALSE(input.reader().input_is_dead(ErrorNumber::EndOfInput));
-  ASSERT_EQ(input.reader().next_line(), ErrorNumber::EndOfInput);
+  ASSERT_EQ(error_of(input.reader().next_line()), ErrorNumber::EndOfInput);
   EXPECT_TRUE(input.reader().input_is_dead(ErrorNumber::EndOfInput));
 }
 
@@ -126,7 +127,7 @@ TEST(InputReader, TheSecondReadInARowWithoutInputIsTheEndOfAFile) {
 TEST(InputReader, AnEndOfInputWhileFinishingALineDoesNotCount) {
   PipeInput input(std::string(131, ' ') + "7");  // 132 bytes, no line end
   EXPECT_EQ(read_answer(input.reader(), 132), "7");
-  ASSERT_EQ(input.reader().next_line(), ErrorNumber::EndOfInput);
+  ASSERT_EQ(error_of(input.reader().next_line()), ErrorNumber::EndOfInput);
   EXPECT_FALSE(input.reader().input_is_dead(ErrorNumber::EndOfInput));
 }
 
@@ -139,10 +140,10 @@ TEST(InputReader, AnyByteReadStartsTheCountAgain) {
   ::unlink(path);
   const std::unique_ptr<os::ByteInput> input = os::posix::input_reader_for(os::Stream(read_end), false);
   InputReader reader(*input, false);
-  ASSERT_EQ(reader.next_line(), ErrorNumber::EndOfInput);
+  ASSERT_EQ(error_of(reader.next_line()), ErrorNumber::EndOfInput);
   ASSERT_EQ(::write(writer, "1\n", 2), 2);
   EXPECT_EQ(read_answer(reader, 2), "1");
-  ASSERT_EQ(reader.next_line(), ErrorNumber::EndOfInput);
+  ASSERT_EQ(error_of(reader.next_line()), ErrorNumber::EndOfInput);
   EXPECT_FALSE(reader.input_is_dead(ErrorNumber::EndOfInput));
   ::close(writer);
   ::close(read_end);
@@ -150,14 +151,14 @@ TEST(InputReader, AnyByteReadStartsTheCountAgain) {
 
 TEST(InputReader, ATerminalThatHasHungUpFailsItsReads) {
   PipeInput input("", true);  // a pipe whose writer is gone reports POLLHUP
-  ASSERT_EQ(input.reader().next_line(), ErrorNumber::ReadFailed);
-  ASSERT_EQ(input.reader().next_line(), ErrorNumber::ReadFailed);
+  ASSERT_EQ(error_of(input.reader().next_line()), ErrorNumber::ReadFailed);
+  ASSERT_EQ(error_of(input.reader().next_line()), ErrorNumber::ReadFailed);
   EXPECT_TRUE(input.reader().input_is_dead(ErrorNumber::ReadFailed));
 }
 
 TEST(InputReader, ATerminalLineOf132BytesWithoutALineEndIsRejectedWhole) {
   PipeInput input(std::string(132, '1') + std::string(20, '2') + "\n", true, true);
-  EXPECT_EQ(input.reader().next_line(), ErrorNumber::LineTooLong);
+  EXPECT_EQ(error_of(input.reader().next_line()), ErrorNumber::LineTooLong);
   input.type("3\n");
   EXPECT_EQ(read_answer(input.reader(), 2), "3");
 }
@@ -186,10 +187,10 @@ class PauseCases : public testing::TestWithParam<PauseCase> {};
 TEST_P(PauseCases, TakeAtMost128BytesOfTheLine) {
   PipeInput input(GetParam().input, GetParam().terminal);
   for (const ExpectedPauseLine& expected : GetParam().lines) {
-    const PauseLine line = input.reader().read_pause_line();
-    ASSERT_EQ(line.error, ErrorNumber::None);
-    EXPECT_EQ(line.text, expected.text);
-    EXPECT_EQ(line.cut_short, expected.cut_short) << expected.text;
+    const Result<PauseLine, ErrorNumber> line = input.reader().read_pause_line();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, expected.text);
+    EXPECT_EQ(line->cut_short, expected.cut_short) << expected.text;
   }
 }
 
@@ -212,9 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputReader, TheRestOfALongTerminalPauseLineIsDroppedWithIt) {
   for (const auto& [rest, cut_short] : {std::pair{std::string(72, 'b'), true}, std::pair{std::string(9, ' '), false}}) {
     PipeInput input(k128 + rest + "\n", true, true);
-    const PauseLine line = input.reader().read_pause_line();
-    EXPECT_EQ(line.text, k128);
-    EXPECT_EQ(line.cut_short, cut_short);
+    const Result<PauseLine, ErrorNumber> line = input.reader().read_pause_line();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, k128);
+    EXPECT_EQ(line->cut_short, cut_short);
     input.type("3\n");
     EXPECT_EQ(read_answer(input.reader(), 2), "3");
   }
@@ -228,15 +230,15 @@ class PiecesInput : public os::ByteInput {
 
   os::ReadResult read_some(char* bytes, std::size_t size) override {
     if (next_ == pieces_.size()) {
-      if (!fails_) return {};
-      return {.count = 0, .error = os::SystemError{.code = 5, .text = "Input/output error"}};
+      if (!fails_) return std::size_t{0};
+      return failed(os::SystemError{.code = 5, .text = "Input/output error"});
     }
     std::string& piece = pieces_[next_];
     const std::size_t count = std::min(size, piece.size());
     piece.copy(bytes, count);
     piece.erase(0, count);
     if (piece.empty()) ++next_;
-    return {.count = count, .error = {}};
+    return count;
   }
 
  private:
@@ -251,22 +253,22 @@ TEST(InputReader, AReadCollectsThePiecesOfItsLine) {
   EXPECT_EQ(read_answer(reader, 4), "12");
   EXPECT_EQ(read_answer(reader, 4), "34");
   EXPECT_EQ(read_answer(reader, 4), "5");  // the last line, without its LF
-  EXPECT_EQ(reader.next_line(), ErrorNumber::EndOfInput);
+  EXPECT_EQ(error_of(reader.next_line()), ErrorNumber::EndOfInput);
 }
 
 TEST(InputReader, BytesBeforeAFailedReadAreThatReadAndTheFailureTheNext) {
   PiecesInput input({"4", "2"}, true);
   InputReader reader(input, false);
   EXPECT_EQ(read_answer(reader, 4), "42");
-  EXPECT_EQ(reader.next_line(), ErrorNumber::ReadFailed);
+  EXPECT_EQ(error_of(reader.next_line()), ErrorNumber::ReadFailed);
   EXPECT_FALSE(reader.input_is_dead(ErrorNumber::ReadFailed));
-  EXPECT_EQ(reader.next_line(), ErrorNumber::ReadFailed);
+  EXPECT_EQ(error_of(reader.next_line()), ErrorNumber::ReadFailed);
   EXPECT_TRUE(reader.input_is_dead(ErrorNumber::ReadFailed));
 }
 
 TEST(InputReader, ThePauseMeetsTheEndOfAFileAsAnError) {
   PipeInput input("");
-  EXPECT_EQ(input.reader().read_pause_line().error, ErrorNumber::EndOfInput);
+  EXPECT_EQ(error_of(input.reader().read_pause_line()), ErrorNumber::EndOfInput);
 }
 
 }  // namespace

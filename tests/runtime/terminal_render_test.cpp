@@ -21,13 +21,10 @@ struct RenderCase {
 // What a terminal of `codeset` is sent for `stream`: the render, then the
 // screen's conversion, caught in a pipe.
 std::string screen_bytes(const char* codeset, const std::string& stream) {
-  os::Pipe pipe;
-  EXPECT_FALSE(os::make_pipe(pipe));
-  EXPECT_FALSE(os::posix::terminal_screen_for(pipe.write_end.stream(), codeset)->show(TerminalRender::render(stream)));
+  os::Pipe pipe = os::make_pipe().value();
+  EXPECT_TRUE(os::posix::terminal_screen_for(pipe.write_end.stream(), codeset)->show(TerminalRender::render(stream)));
   pipe.write_end = os::File();
-  std::string screen;
-  EXPECT_FALSE(pipe.read_end.stream().read_all(screen));
-  return screen;
+  return pipe.read_end.stream().read_all().value();
 }
 
 class RenderCases : public testing::TestWithParam<RenderCase> {};

@@ -25,7 +25,7 @@ class SpawnSetting {
     posix_spawnattr_setsigdefault(&attributes_, &posix::child_default_signals());
     posix_spawnattr_setsigmask(&attributes_, &unblocked);
     short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
-    if (role == ChildRole::PrintJob) {
+    if (role != ChildRole::Helper) {
       flags |= POSIX_SPAWN_SETPGROUP;
       posix_spawnattr_setpgroup(&attributes_, 0);
     }
@@ -85,7 +85,7 @@ ChildEnd end_of(int status) {
 // started.
 bool ran(const Command& command) {
   Child child;
-  if (child.start(command, {}, ChildRole::Helper)) return false;
+  if (!child.start(command, {}, ChildRole::Helper)) return false;
   child.wait();
   return true;
 }
@@ -94,21 +94,21 @@ bool ran(const Command& command) {
 
 Command shell_command(const std::string& line) { return {"/bin/sh", false, {"sh", "-c", line}}; }
 
-Outcome Child::start(const Command& command, const ChildStreams& streams, ChildRole role) {
+Result<> Child::start(const Command& command, const ChildStreams& streams, ChildRole role) {
   const SpawnSetting setting(streams, role);
   pid_t child = -1;
   if (role == ChildRole::Helper) {
-    if (const int error = setting.spawn(command, child)) return posix::error_from_errno(error);
+    if (const int error = setting.spawn(command, child)) return failed(posix::error_from_errno(error));
   } else {
     // An interruption before the group is watched would leave the job running.
     const posix::BlockedInterruptions blocked;
     const posix::TerminalStopsIgnored terminal_stops_ignored;
-    if (const int error = setting.spawn(command, child)) return posix::error_from_errno(error);
+    if (const int error = setting.spawn(command, child)) return failed(posix::error_from_errno(error));
     posix::watch_group(child);
     watched_ = true;
   }
   process_ = child;
-  return {};
+  return done;
 }
 
 void Child::release() {

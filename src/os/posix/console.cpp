@@ -33,10 +33,8 @@ class StreamReader : public ByteInput {
   StreamReader(Stream input, bool terminal) : input_(input), terminal_(terminal) {}
 
   ReadResult read_some(char* bytes, std::size_t size) override {
-    ReadResult read = input_.read_some(bytes, size);
-    if (read.at_end() && terminal_ && hung_up(posix::fd_of(input_))) {
-      read.error = posix::error_from_errno(EIO);
-    }
+    const ReadResult read = input_.read_some(bytes, size);
+    if (read && *read == 0 && terminal_ && hung_up(posix::fd_of(input_))) return failed(posix::error_from_errno(EIO));
     return read;
   }
 
@@ -74,10 +72,10 @@ class TerminalScreen : public Screen {
   TerminalScreen(Stream terminal, std::string_view codeset) : terminal_(terminal) {
     const std::string name = terminal_codeset(codeset);
     // A set the system cannot convert to gets the bytes as they are.
-    converting_ = !takes_cp932(name) && !codec_.open(name);
+    converting_ = !takes_cp932(name) && codec_.open(name);
   }
 
-  Outcome show(std::string_view cp932) override {
+  Result<> show(std::string_view cp932) override {
     if (!converting_) return terminal_.write_all(cp932);
     std::string text;
     codec_.convert_for_screen(cp932, "?", text);
@@ -112,7 +110,7 @@ std::unique_ptr<ByteInput> standard_input_reader(bool terminal) {
 
 std::unique_ptr<Screen> terminal_screen() { return posix::terminal_screen_for(standard_output(), locale_codeset()); }
 
-void write_message(std::string_view text) { standard_error().write_all(text); }
+void write_message(std::string_view text) { (void)standard_error().write_all(text); }
 
 namespace posix {
 

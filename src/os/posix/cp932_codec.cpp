@@ -19,11 +19,11 @@ Cp932Codec::~Cp932Codec() {
   if (converter_ != -1) iconv_close(converter_of(converter_));
 }
 
-Outcome Cp932Codec::open(const std::string& charset) {
+Result<> Cp932Codec::open(const std::string& charset) {
   const iconv_t converter = iconv_open(charset.c_str(), "CP932");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return posix::last_error();
+  if (converter == reinterpret_cast<iconv_t>(-1)) return failed(posix::last_error());
   converter_ = reinterpret_cast<std::intptr_t>(converter);
-  return {};
+  return done;
 }
 
 Cp932Codec::Progress Cp932Codec::convert(std::string_view text, std::string& out) {

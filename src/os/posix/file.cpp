@@ -14,10 +14,9 @@ namespace windload::os {
 
 namespace {
 
-Outcome opened(int fd, File& file) {
-  if (fd < 0) return posix::last_error();
-  file = File(Stream(fd));
-  return {};
+Result<File> opened(int fd) {
+  if (fd < 0) return failed(posix::last_error());
+  return File(Stream(fd));
 }
 
 }  // namespace
@@ -36,51 +35,46 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-Outcome File::close() {
+Result<> File::close() {
   const int fd = posix::fd_of(std::exchange(stream_, Stream()));
-  if (::close(fd) != 0) return posix::last_error();
-  return {};
+  if (::close(fd) != 0) return failed(posix::last_error());
+  return done;
 }
 
-Outcome make_pipe(Pipe& pipe) {
+Result<Pipe> make_pipe() {
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return posix::last_error();
-  pipe.read_end = File(Stream(ends[0]));
-  pipe.write_end = File(Stream(ends[1]));
-  return {};
+  if (::pipe2(ends, O_CLOEXEC) != 0) return failed(posix::last_error());
+  return Pipe{File(Stream(ends[0])), File(Stream(ends[1]))};
 }
 
-Outcome open_null_device(File& file) { return opened(::open("/dev/null", O_RDWR | O_CLOEXEC), file); }
+Result<File> open_null_device() { return opened(::open("/dev/null", O_RDWR | O_CLOEXEC)); }
 
-Outcome open_for_reading(const std::string& path, File& file) {
-  return opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC), file);
-}
+Result<File> open_for_reading(const std::string& path) { return opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC)); }
 
-Outcome check_readable_file(const std::string& path) {
-  File file;
-  if (Outcome error = open_for_reading(path, file)) return error;
+Result<> check_readable_file(const std::string& path) {
+  const Result<File> file = open_for_reading(path);
+  if (!file) return failed(file.error());
   struct stat status;
-  if (::fstat(posix::fd_of(file.stream()), &status) == 0 && S_ISDIR(status.st_mode)) return posix::error_from_errno(EISDIR);
-  return {};
+  if (::fstat(posix::fd_of(file->stream()), &status) == 0 && S_ISDIR(status.st_mode)) {
+    return failed(posix::error_from_errno(EISDIR));
+  }
+  return done;
 }
 
-Outcome open_printer_file(const std::string& path, File& file) {
-  if (Outcome error = opened(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666), file)) {
-    return error;
-  }
-  if (::fcntl(posix::fd_of(file.stream()), F_SETFL, O_APPEND) != 0) {
-    Outcome error = posix::last_error();
-    file = File();
-    return error;
-  }
-  return {};
+// The O_NONBLOCK of the open is cleared at once: only the open must not wait.
+Result<File> open_printer_file(const std::string& path) {
+  Result<File> file = opened(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666));
+  if (file && ::fcntl(posix::fd_of(file->stream()), F_SETFL, O_APPEND) != 0) return failed(posix::last_error());
+  return file;
 }
 
-Outcome finish_printer_file(File& file) {
-  Outcome error;
-  if (::fsync(posix::fd_of(file.stream())) != 0 && errno != EINVAL && errno != ENOTSUP) error = posix::last_error();
-  Outcome closed = file.close();
-  return error ? error : closed;
+Result<> finish_printer_file(File& file) {
+  Result<> synchronised = done;
+  if (::fsync(posix::fd_of(file.stream())) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    synchronised = failed(posix::last_error());
+  }
+  const Result<> closed = file.close();
+  return synchronised ? closed : synchronised;
 }
 
 }  // namespace windload::os

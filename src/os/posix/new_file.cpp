@@ -34,12 +34,12 @@ NewFile::~NewFile() { discard(); }
 
 // Made and watched with the interruptions blocked, so that no interruption
 // can leave it behind.
-Outcome NewFile::create(const std::string& target, Mode mode) {
+Result<> NewFile::create(const std::string& target, Mode mode) {
   std::string path = path_in(directory_of(target), "." + name_of(target) + ".XXXXXX");
   {
     const posix::BlockedInterruptions blocked;
     const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) return posix::last_error();
+    if (fd < 0) return failed(posix::last_error());
     posix::watch_file(path);
     file_ = File(Stream(fd));
   }
@@ -48,27 +48,26 @@ Outcome NewFile::create(const std::string& target, Mode mode) {
   if (::fchmod(posix::fd_of(file_.stream()), mode_for(target, mode)) != 0) {
     const SystemError error = posix::last_error();
     discard();
-    return error;
+    return failed(error);
   }
-  return {};
+  return done;
 }
 
-Outcome NewFile::commit() {
-  Outcome error;
-  if (::fsync(posix::fd_of(file_.stream())) != 0) error = posix::last_error();
-  const Outcome closed = file_.close();
-  if (!error) error = closed;
-  if (!error) {
+Result<> NewFile::commit() {
+  Result<> committed = done;
+  if (::fsync(posix::fd_of(file_.stream())) != 0) committed = failed(posix::last_error());
+  if (const Result<> closed = file_.close(); committed && !closed) committed = closed;
+  if (committed) {
     const posix::BlockedInterruptions blocked;
     if (::rename(path_.c_str(), target_.c_str()) != 0) {
-      error = posix::last_error();
+      committed = failed(posix::last_error());
     } else {
       posix::forget_file();
       path_.clear();
     }
   }
-  if (error) discard();
-  return error;
+  if (!committed) discard();
+  return committed;
 }
 
 void NewFile::discard() {

@@ -8,16 +8,16 @@
 
 namespace windload::os {
 
-Outcome Stream::write_all(std::string_view bytes) const {
+Result<> Stream::write_all(std::string_view bytes) const {
   while (!bytes.empty()) {
     const ssize_t n = ::write(posix::fd_of(*this), bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return posix::last_error();
+      return failed(posix::last_error());
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return {};
+  return done;
 }
 
 ReadResult Stream::read_some(char* bytes, std::size_t size) const {
@@ -25,8 +25,8 @@ ReadResult Stream::read_some(char* bytes, std::size_t size) const {
   do {
     n = ::read(posix::fd_of(*this), bytes, size);
   } while (n < 0 && errno == EINTR);
-  if (n < 0) return {.count = 0, .error = posix::last_error()};
-  return {.count = static_cast<std::size_t>(n), .error = {}};
+  if (n < 0) return failed(posix::last_error());
+  return static_cast<std::size_t>(n);
 }
 
 Stream standard_input() { return Stream(STDIN_FILENO); }

@@ -98,8 +98,7 @@ std::wstring command_line(const Command& command) {
   return line;
 }
 
-PROCESS_INFORMATION create_process(const Command& command, const ChildStreams& streams, DWORD flags,
-                                   Outcome& error) {
+Result<PROCESS_INFORMATION> create_process(const Command& command, const ChildStreams& streams, DWORD flags) {
   const StandardHandles handles(streams);
   const InheritedList inherited(handles.inherited());
   STARTUPINFOEXW start{};
@@ -115,7 +114,7 @@ PROCESS_INFORMATION create_process(const Command& command, const ChildStreams& s
   if (!CreateProcessW(command.search_path ? nullptr : program.c_str(), line.data(), nullptr, nullptr,
                       inherited.list() != nullptr, flags | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
                       &start.StartupInfo, &process)) {
-    error = windows::last_error();
+    return failed(windows::last_error());
   }
   return process;
 }
@@ -123,27 +122,28 @@ PROCESS_INFORMATION create_process(const Command& command, const ChildStreams& s
 // The print job's command in a job object of its own before it runs a single
 // instruction, so that the whole tree it starts can be ended; in a process
 // group of its own, so that Ctrl-C reaches the program and not the job.
-Outcome start_in_job(const Command& command, const ChildStreams& streams, HANDLE& child) {
+Result<HANDLE> start_in_job(const Command& command, const ChildStreams& streams) {
   const HANDLE job = CreateJobObjectW(nullptr, nullptr);
-  if (!job) return windows::last_error();
+  if (!job) return failed(windows::last_error());
   const windows::HeldEvents held;
-  Outcome error;
-  const PROCESS_INFORMATION process = create_process(command, streams, CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP, error);
-  if (!error && !AssignProcessToJobObject(job, process.hProcess)) {
-    error = windows::last_error();
-    TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
-  if (error) {
+  const Result<PROCESS_INFORMATION> process =
+      create_process(command, streams, CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP);
+  if (!process) {
     CloseHandle(job);
-    return error;
+    return failed(process.error());
+  }
+  if (!AssignProcessToJobObject(job, process->hProcess)) {
+    const SystemError error = windows::last_error();
+    TerminateProcess(process->hProcess, 1);
+    CloseHandle(process->hThread);
+    CloseHandle(process->hProcess);
+    CloseHandle(job);
+    return failed(error);
   }
   windows::watch_job(job);
-  ResumeThread(process.hThread);
-  CloseHandle(process.hThread);
-  child = process.hProcess;
-  return {};
+  ResumeThread(process->hThread);
+  CloseHandle(process->hThread);
+  return process->hProcess;
 }
 
 ChildEnd end_of(DWORD code) {
@@ -174,7 +174,7 @@ Command interpreter_command(const std::string& interpreter, const std::string& l
 // started.
 bool ran(const Command& command) {
   Child child;
-  if (child.start(command, {}, ChildRole::Helper)) return false;
+  if (!child.start(command, {}, ChildRole::Helper)) return false;
   child.wait();
   return true;
 }
@@ -186,20 +186,21 @@ Command shell_command(const std::string& line) {
   return interpreter_command(named.empty() ? system_interpreter() : named, line);
 }
 
-Outcome Child::start(const Command& command, const ChildStreams& streams, ChildRole role) {
+Result<> Child::start(const Command& command, const ChildStreams& streams, ChildRole role) {
   HANDLE child = nullptr;
-  if (role == ChildRole::PrintJob) {
-    if (Outcome error = start_in_job(command, streams, child)) return error;
+  if (role != ChildRole::Helper) {
+    const Result<HANDLE> started = start_in_job(command, streams);
+    if (!started) return failed(started.error());
+    child = *started;
     watched_ = true;
   } else {
-    Outcome error;
-    const PROCESS_INFORMATION process = create_process(command, streams, 0, error);
-    if (error) return error;
-    CloseHandle(process.hThread);
-    child = process.hProcess;
+    const Result<PROCESS_INFORMATION> process = create_process(command, streams, 0);
+    if (!process) return failed(process.error());
+    CloseHandle(process->hThread);
+    child = process->hProcess;
   }
   process_ = reinterpret_cast<std::intptr_t>(child);
-  return {};
+  return done;
 }
 
 void Child::release() {

@@ -57,18 +57,18 @@ class ConsoleInput : public windows::ConsoleLines {
   // line's LF has come. Ctrl-C ends a read with nothing, "aborted", while
   // the handler ends the run: the read is made again. Nothing read
   // otherwise is the end of the input.
-  Outcome next_line(std::wstring& line) override {
-    line.clear();
+  Result<std::wstring> next_line() override {
+    std::wstring line;
     wchar_t units[512];
     for (;;) {
       DWORD count = 0;
       SetLastError(ERROR_SUCCESS);
       if (!ReadConsoleW(console_, units, static_cast<DWORD>(std::size(units)), &count, nullptr)) {
-        return windows::last_error();
+        return failed(windows::last_error());
       }
       if (count == 0 && GetLastError() == ERROR_OPERATION_ABORTED) continue;
       line.append(units, count);
-      if (count == 0 || line.back() == L'\n') return {};
+      if (count == 0 || line.back() == L'\n') return line;
     }
   }
 
@@ -85,14 +85,14 @@ class ConsoleReader : public ByteInput {
     if (position_ == line_.size()) {
       line_.clear();
       position_ = 0;
-      std::wstring wide;
-      if (Outcome error = lines_->next_line(wide)) return {.count = 0, .error = error};
-      line_ = windows::cp932(wide);
+      const Result<std::wstring> wide = lines_->next_line();
+      if (!wide) return failed(wide.error());
+      line_ = windows::cp932(*wide);
     }
     const std::size_t count = std::min(size, line_.size() - position_);
     std::memcpy(bytes, line_.data() + position_, count);
     position_ += count;
-    return {.count = count, .error = {}};
+    return count;
   }
 
  private:
@@ -104,14 +104,14 @@ class ConsoleReader : public ByteInput {
 // WriteConsoleW takes a bounded number of units at a time.
 constexpr std::size_t kConsoleUnits = 8192;
 
-Outcome write_console(HANDLE console, std::wstring_view text) {
+Result<> write_console(HANDLE console, std::wstring_view text) {
   while (!text.empty()) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(std::min(text.size(), kConsoleUnits));
-    if (!WriteConsoleW(console, text.data(), size, &written, nullptr)) return windows::last_error();
+    if (!WriteConsoleW(console, text.data(), size, &written, nullptr)) return failed(windows::last_error());
     text.remove_prefix(written);
   }
-  return {};
+  return done;
 }
 
 // UTF-16 written with WriteConsoleW shows right whatever the console's code
@@ -122,7 +122,7 @@ class ConsoleScreen : public Screen {
   explicit ConsoleScreen(HANDLE console)
       : console_(console), mode_(console, ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) {}
 
-  Outcome show(std::string_view cp932) override { return write_console(console_, windows::screen_text(cp932)); }
+  Result<> show(std::string_view cp932) override { return write_console(console_, windows::screen_text(cp932)); }
 
  private:
   HANDLE console_;
@@ -161,9 +161,9 @@ void write_message(std::string_view text) {
   const Stream error = standard_error();
   const std::wstring wide = windows::wide(text);
   if (is_terminal(error)) {
-    write_console(windows::handle_of(error), wide);
+    (void)write_console(windows::handle_of(error), wide);
   } else {
-    error.write_all(windows::cp932(wide));
+    (void)error.write_all(windows::cp932(wide));
   }
 }
 
@@ -175,7 +175,7 @@ std::unique_ptr<ByteInput> console_reader_for(std::unique_ptr<ConsoleLines> line
 
 std::wstring screen_text(std::string_view cp932) {
   Cp932Codec codec;
-  codec.open("UTF-16LE");
+  (void)codec.open("UTF-16LE");  // one of the character sets the codec always has
   std::string units;
   codec.convert_for_screen(cp932, std::string_view("?\0", 2), units);
   std::wstring text(units.size() / sizeof(wchar_t), L'\0');

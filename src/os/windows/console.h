@@ -14,8 +14,8 @@ namespace windload::os::windows {
 class ConsoleLines {
  public:
   virtual ~ConsoleLines() = default;
-  // The next line, its CR LF included; none at the end of the input.
-  virtual Outcome next_line(std::wstring& line) = 0;
+  // The next line, its CR LF included; an empty one at the end of the input.
+  virtual Result<std::wstring> next_line() = 0;
 };
 
 // Each line converted to code page 932 as it arrives, then handed to the

@@ -39,10 +39,10 @@ Cp932Codec::~Cp932Codec() = default;
 
 // Windows converts to the wide text of its own calls, UTF-16, and from there
 // to UTF-8.
-Outcome Cp932Codec::open(const std::string& charset) {
-  if (charset != "UTF-16LE" && charset != "UTF-8") return windows::error_from_code(ERROR_NOT_SUPPORTED);
+Result<> Cp932Codec::open(const std::string& charset) {
+  if (charset != "UTF-16LE" && charset != "UTF-8") return failed(windows::error_from_code(ERROR_NOT_SUPPORTED));
   converter_ = charset == "UTF-8" ? CP_UTF8 : kToUtf16;
-  return {};
+  return done;
 }
 
 Cp932Codec::Progress Cp932Codec::convert(std::string_view text, std::string& out) {

@@ -16,12 +16,11 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 // Handles are made not inheritable: a child gets only those it is given as
 // its standard streams.
-Outcome opened(const std::string& path, DWORD access, DWORD disposition, File& file) {
+Result<File> opened(const std::string& path, DWORD access, DWORD disposition) {
   const HANDLE handle =
       CreateFileW(windows::wide(path).c_str(), access, kShareAll, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return windows::last_error();
-  file = File(windows::stream_of(handle));
-  return {};
+  if (handle == INVALID_HANDLE_VALUE) return failed(windows::last_error());
+  return File(windows::stream_of(handle));
 }
 
 bool is_disk_file(const File& file) { return GetFileType(windows::handle_of(file.stream())) == FILE_TYPE_DISK; }
@@ -42,53 +41,46 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-Outcome File::close() {
+Result<> File::close() {
   const HANDLE handle = windows::handle_of(std::exchange(stream_, Stream()));
-  if (!CloseHandle(handle)) return windows::last_error();
-  return {};
+  if (!CloseHandle(handle)) return failed(windows::last_error());
+  return done;
 }
 
-Outcome make_pipe(Pipe& pipe) {
+Result<Pipe> make_pipe() {
   HANDLE read_end = nullptr;
   HANDLE write_end = nullptr;
-  if (!CreatePipe(&read_end, &write_end, nullptr, 0)) return windows::last_error();
-  pipe.read_end = File(windows::stream_of(read_end));
-  pipe.write_end = File(windows::stream_of(write_end));
-  return {};
+  if (!CreatePipe(&read_end, &write_end, nullptr, 0)) return failed(windows::last_error());
+  return Pipe{File(windows::stream_of(read_end)), File(windows::stream_of(write_end))};
 }
 
-Outcome open_null_device(File& file) { return opened("NUL", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, file); }
+Result<File> open_null_device() { return opened("NUL", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING); }
 
-Outcome open_for_reading(const std::string& path, File& file) { return opened(path, GENERIC_READ, OPEN_EXISTING, file); }
+Result<File> open_for_reading(const std::string& path) { return opened(path, GENERIC_READ, OPEN_EXISTING); }
 
 // A directory cannot be opened as a file at all.
-Outcome check_readable_file(const std::string& path) {
-  File file;
-  return open_for_reading(path, file);
+Result<> check_readable_file(const std::string& path) {
+  const Result<File> file = open_for_reading(path);
+  if (!file) return failed(file.error());
+  return done;
 }
 
 // A file on a disk is opened again for appending only, so that every write
 // lands at its end, as another program's appends do; a device (PRN, LPT1, a
 // printer share) or a pipe takes plain writes.
-Outcome open_printer_file(const std::string& path, File& file) {
-  if (Outcome error = opened(path, GENERIC_WRITE, OPEN_ALWAYS, file)) return error;
-  if (!is_disk_file(file)) return {};
-  File appending;
-  if (Outcome error = opened(path, FILE_APPEND_DATA | SYNCHRONIZE, OPEN_EXISTING, appending)) {
-    file = File();
-    return error;
-  }
-  file = std::move(appending);
-  return {};
+Result<File> open_printer_file(const std::string& path) {
+  Result<File> file = opened(path, GENERIC_WRITE, OPEN_ALWAYS);
+  if (!file || !is_disk_file(*file)) return file;
+  return opened(path, FILE_APPEND_DATA | SYNCHRONIZE, OPEN_EXISTING);
 }
 
 // Only a file on a disk is flushed: a pipe or a character device refuses it,
 // which is no failure.
-Outcome finish_printer_file(File& file) {
-  Outcome error;
-  if (is_disk_file(file) && !FlushFileBuffers(windows::handle_of(file.stream()))) error = windows::last_error();
-  Outcome closed = file.close();
-  return error ? error : closed;
+Result<> finish_printer_file(File& file) {
+  Result<> flushed = done;
+  if (is_disk_file(file) && !FlushFileBuffers(windows::handle_of(file.stream()))) flushed = failed(windows::last_error());
+  const Result<> closed = file.close();
+  return flushed ? closed : flushed;
 }
 
 }  // namespace windload::os

@@ -32,7 +32,7 @@ NewFile::~NewFile() { discard(); }
 // Windows has no modes: the new file takes the directory's permissions, as
 // the target would. It is shared for deletion, so that an event that ends
 // the program can remove it while it is still open.
-Outcome NewFile::create(const std::string& target, Mode) {
+Result<> NewFile::create(const std::string& target, Mode) {
   const std::string prefix = path_in(directory_of(target), "." + name_of(target) + ".");
   for (unsigned attempt = 0; attempt < kAttempts; ++attempt) {
     std::string path = prefix + candidate_suffix(attempt);
@@ -42,33 +42,32 @@ Outcome NewFile::create(const std::string& target, Mode) {
                                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
-      return windows::last_error();
+      return failed(windows::last_error());
     }
     windows::watch_file(wide_path);
     file_ = File(windows::stream_of(handle));
     target_ = target;
     path_ = std::move(path);
-    return {};
+    return done;
   }
-  return windows::error_from_code(ERROR_FILE_EXISTS);
+  return failed(windows::error_from_code(ERROR_FILE_EXISTS));
 }
 
-Outcome NewFile::commit() {
-  Outcome error;
-  if (!FlushFileBuffers(windows::handle_of(file_.stream()))) error = windows::last_error();
-  const Outcome closed = file_.close();
-  if (!error) error = closed;
-  if (!error) {
+Result<> NewFile::commit() {
+  Result<> committed = done;
+  if (!FlushFileBuffers(windows::handle_of(file_.stream()))) committed = failed(windows::last_error());
+  if (const Result<> closed = file_.close(); committed && !closed) committed = closed;
+  if (committed) {
     if (!MoveFileExW(windows::wide(path_).c_str(), windows::wide(target_).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      error = windows::last_error();
+      committed = failed(windows::last_error());
     } else {
       windows::forget_file();
       path_.clear();
     }
   }
-  if (error) discard();
-  return error;
+  if (!committed) discard();
+  return committed;
 }
 
 void NewFile::discard() {

@@ -22,14 +22,16 @@ Stream standard_stream(DWORD which) {
 
 }  // namespace
 
-Outcome Stream::write_all(std::string_view bytes) const {
+Result<> Stream::write_all(std::string_view bytes) const {
   while (!bytes.empty()) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer));
-    if (!WriteFile(windows::handle_of(*this), bytes.data(), size, &written, nullptr)) return windows::last_error();
+    if (!WriteFile(windows::handle_of(*this), bytes.data(), size, &written, nullptr)) {
+      return failed(windows::last_error());
+    }
     bytes.remove_prefix(written);
   }
-  return {};
+  return done;
 }
 
 // A pipe whose writers have all gone reports ERROR_BROKEN_PIPE: that is the
@@ -38,10 +40,10 @@ ReadResult Stream::read_some(char* bytes, std::size_t size) const {
   DWORD count = 0;
   if (!ReadFile(windows::handle_of(*this), bytes, static_cast<DWORD>(std::min(size, kLargestTransfer)), &count, nullptr)) {
     const DWORD error = GetLastError();
-    if (error == ERROR_BROKEN_PIPE) return {};
-    return {.count = 0, .error = windows::error_from_code(error)};
+    if (error == ERROR_BROKEN_PIPE) return std::size_t{0};
+    return failed(windows::error_from_code(error));
   }
-  return {.count = count, .error = {}};
+  return std::size_t{count};
 }
 
 Stream standard_input() { return standard_stream(STD_INPUT_HANDLE); }

@@ -23,7 +23,7 @@ class EndCases : public testing::TestWithParam<EndCase> {};
 
 TEST_P(EndCases, SayHowTheChildEnded) {
   Child child;
-  ASSERT_FALSE(child.start(shell(GetParam().line), {}, ChildRole::Helper));
+  ASSERT_TRUE(child.start(shell(GetParam().line), {}, ChildRole::Helper));
   const ChildEnd end = child.wait();
   EXPECT_EQ(end.succeeded, GetParam().succeeded);
   EXPECT_EQ(end.description, GetParam().description);
@@ -41,27 +41,24 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndCases,
 
 TEST(Child, AProgramThatCannotStartIsAFailureOfTheStart) {
   Child child;
-  const Outcome error = child.start({"/no/such/program", false, {"program"}}, {}, ChildRole::Helper);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->text, "No such file or directory");
+  const Result<> started = child.start({"/no/such/program", false, {"program"}}, {}, ChildRole::Helper);
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.error().text, "No such file or directory");
 }
 
 // What `line` writes, with `input` on its standard input.
 std::string output_of(const std::string& line, const std::string& input, ChildRole role) {
-  Pipe in;
-  Pipe out;
-  EXPECT_FALSE(make_pipe(in));
-  EXPECT_FALSE(make_pipe(out));
+  Pipe in = make_pipe().value();
+  Pipe out = make_pipe().value();
   Child child;
-  EXPECT_FALSE(child.start(shell(line), {.input = &in.read_end.stream(), .output = &out.write_end.stream()}, role));
+  EXPECT_TRUE(child.start(shell(line), {.input = &in.read_end.stream(), .output = &out.write_end.stream()}, role));
   in.read_end = File();
   out.write_end = File();
-  EXPECT_FALSE(in.write_end.stream().write_all(input));
+  EXPECT_TRUE(in.write_end.stream().write_all(input));
   in.write_end = File();
-  std::string text;
-  EXPECT_FALSE(out.read_end.stream().read_all(text));
+  const Result<std::string> text = out.read_end.stream().read_all();
   EXPECT_TRUE(child.wait().succeeded);
-  return text;
+  return text.value();
 }
 
 TEST(Child, TakesTheStreamsItIsGiven) { EXPECT_EQ(output_of("tr a-z A-Z", "job\n", ChildRole::Helper), "JOB\n"); }

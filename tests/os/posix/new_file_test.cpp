@@ -32,12 +32,12 @@ TEST_F(PosixNewFile, TakesTheUsualModeOrKeepsTheTargets) {
   std::ofstream(target()) << "old";
   ::chmod(target().c_str(), 0640);
   NewFile kept;
-  ASSERT_FALSE(kept.create(target(), NewFile::Mode::Kept));
-  ASSERT_FALSE(kept.commit());
+  ASSERT_TRUE(kept.create(target(), NewFile::Mode::Kept));
+  ASSERT_TRUE(kept.commit());
   EXPECT_EQ(mode_of(target()), 0640u);
   NewFile usual;
-  ASSERT_FALSE(usual.create(target(), NewFile::Mode::New));
-  ASSERT_FALSE(usual.commit());
+  ASSERT_TRUE(usual.create(target(), NewFile::Mode::New));
+  ASSERT_TRUE(usual.commit());
   EXPECT_EQ(mode_of(target()), 0644u);
   ::umask(mask);
 }
@@ -47,9 +47,9 @@ TEST_F(PosixNewFile, ReplacesASymbolicLinkRatherThanFollowingIt) {
   std::ofstream(elsewhere) << "keep";
   std::filesystem::create_symlink(elsewhere, target());
   NewFile file;
-  ASSERT_FALSE(file.create(target(), NewFile::Mode::New));
-  ASSERT_FALSE(file.stream().write_all("new"));
-  ASSERT_FALSE(file.commit());
+  ASSERT_TRUE(file.create(target(), NewFile::Mode::New));
+  ASSERT_TRUE(file.stream().write_all("new"));
+  ASSERT_TRUE(file.commit());
   EXPECT_FALSE(std::filesystem::is_symlink(target()));
   EXPECT_EQ(ScratchDirectory::contents(target()), "new");
   EXPECT_EQ(ScratchDirectory::contents(elsewhere), "keep");
@@ -57,9 +57,9 @@ TEST_F(PosixNewFile, ReplacesASymbolicLinkRatherThanFollowingIt) {
 
 TEST_F(PosixNewFile, CannotBeMadeInADirectoryThatIsMissing) {
   NewFile file;
-  const Outcome error = file.create((directory_.path() / "missing" / "out.pdf").string(), NewFile::Mode::New);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->text, "No such file or directory");
+  const Result<> created = file.create((directory_.path() / "missing" / "out.pdf").string(), NewFile::Mode::New);
+  ASSERT_FALSE(created);
+  EXPECT_EQ(created.error().text, "No such file or directory");
 }
 
 }  // namespace

@@ -47,20 +47,20 @@ std::string pattern(std::size_t size) {
 }
 
 TEST(Stream, AWriteCutShortByASignalIsCompleted) {
-  Pipe pipe;
-  ASSERT_FALSE(make_pipe(pipe));
+  Pipe pipe = make_pipe().value();
   const std::string bytes = pattern(8 << 20);
   std::string received;
   std::thread reader([&] {
     char chunk[512];
-    for (ReadResult read; (read = pipe.read_end.stream().read_some(chunk, sizeof chunk)).count > 0;) {
-      received.append(chunk, read.count);
+    for (ReadResult read = pipe.read_end.stream().read_some(chunk, sizeof chunk); read && *read > 0;
+         read = pipe.read_end.stream().read_some(chunk, sizeof chunk)) {
+      received.append(chunk, *read);
     }
   });
   alarms = 0;
   {
     const Interrupting interrupting(200);
-    EXPECT_FALSE(pipe.write_end.stream().write_all(bytes));
+    EXPECT_TRUE(pipe.write_end.stream().write_all(bytes));
   }
   pipe.write_end = File();
   reader.join();
@@ -70,61 +70,59 @@ TEST(Stream, AWriteCutShortByASignalIsCompleted) {
 }
 
 TEST(Stream, AnInterruptedReadIsRetried) {
-  Pipe pipe;
-  ASSERT_FALSE(make_pipe(pipe));
+  Pipe pipe = make_pipe().value();
   std::thread writer([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(pipe.write_end.stream().write_all("late"));
+    EXPECT_TRUE(pipe.write_end.stream().write_all("late"));
   });
   alarms = 0;
   char bytes[8];
-  ReadResult read;
-  {
+  const ReadResult read = [&] {
     const Interrupting interrupting(5000);
-    read = pipe.read_end.stream().read_some(bytes, sizeof bytes);
-  }
+    return pipe.read_end.stream().read_some(bytes, sizeof bytes);
+  }();
   writer.join();
   EXPECT_GT(alarms, 0);
-  EXPECT_FALSE(read.error);
-  EXPECT_EQ(std::string(bytes, read.count), "late");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(std::string(bytes, *read), "late");
 }
 
 TEST(Stream, ReadAllTakesEverythingUpToTheEnd) {
-  Pipe pipe;
-  ASSERT_FALSE(make_pipe(pipe));
+  Pipe pipe = make_pipe().value();
   const std::string bytes = pattern(100000);
   std::thread writer([&] {
-    EXPECT_FALSE(pipe.write_end.stream().write_all(bytes));
+    EXPECT_TRUE(pipe.write_end.stream().write_all(bytes));
     pipe.write_end = File();
   });
-  std::string received = "before:";
-  EXPECT_FALSE(pipe.read_end.stream().read_all(received));
+  const Result<std::string> received = pipe.read_end.stream().read_all();
   writer.join();
-  EXPECT_TRUE(received == "before:" + bytes);
+  ASSERT_TRUE(received);
+  EXPECT_TRUE(*received == bytes);
   char byte;
-  EXPECT_TRUE(pipe.read_end.stream().read_some(&byte, 1).at_end());
+  const ReadResult after = pipe.read_end.stream().read_some(&byte, 1);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(*after, 0u);
 }
 
 TEST(Stream, FailuresSayWhatKindTheyAre) {
   const auto previous = ::signal(SIGPIPE, SIG_IGN);
-  Pipe pipe;
-  ASSERT_FALSE(make_pipe(pipe));
+  Pipe pipe = make_pipe().value();
   pipe.read_end = File();
-  const Outcome gone = pipe.write_end.stream().write_all("x");
+  const Result<> gone = pipe.write_end.stream().write_all("x");
   ::signal(SIGPIPE, previous);
-  ASSERT_TRUE(gone);
-  EXPECT_TRUE(gone->reader_gone);
-  EXPECT_FALSE(gone->device_full);
-  EXPECT_EQ(gone->text, "Broken pipe");
+  ASSERT_FALSE(gone);
+  EXPECT_TRUE(gone.error().reader_gone);
+  EXPECT_FALSE(gone.error().device_full);
+  EXPECT_EQ(gone.error().text, "Broken pipe");
 
   const int full_fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full_fd, 0);
   const File full{Stream(full_fd)};
-  const Outcome no_space = full.stream().write_all("x");
-  ASSERT_TRUE(no_space);
-  EXPECT_TRUE(no_space->device_full);
-  EXPECT_FALSE(no_space->reader_gone);
-  EXPECT_EQ(no_space->text, "No space left on device");
+  const Result<> no_space = full.stream().write_all("x");
+  ASSERT_FALSE(no_space);
+  EXPECT_TRUE(no_space.error().device_full);
+  EXPECT_FALSE(no_space.error().reader_gone);
+  EXPECT_EQ(no_space.error().text, "No space left on device");
 }
 
 }  // namespace

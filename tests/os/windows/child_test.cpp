@@ -30,7 +30,7 @@ class EndCases : public testing::TestWithParam<EndCase> {};
 // Windows writes it in.
 TEST_P(EndCases, SayHowTheChildEnded) {
   Child child;
-  ASSERT_FALSE(child.start(cmd(GetParam().line), {}, ChildRole::Helper));
+  ASSERT_TRUE(child.start(cmd(GetParam().line), {}, ChildRole::Helper));
   const ChildEnd end = child.wait();
   EXPECT_EQ(end.succeeded, GetParam().succeeded);
   EXPECT_EQ(end.description, GetParam().description);
@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndCases,
 
 TEST(Child, AProgramThatCannotStartIsAFailureOfTheStart) {
   Child child;
-  const Outcome error = child.start({"C:\\no\\such\\program.exe", false, {"program"}}, {}, ChildRole::Helper);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->code, 3);  // ERROR_PATH_NOT_FOUND
+  const Result<> started = child.start({"C:\\no\\such\\program.exe", false, {"program"}}, {}, ChildRole::Helper);
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.error().code, 3);  // ERROR_PATH_NOT_FOUND
 }
 
 // The tests' command tool, built beside this program's directory.
@@ -56,20 +56,17 @@ std::string command_tool() { return path_in(path_in(program_directory(), "window
 // the child inherits the pipes' ends it is given and no other, so it sees the
 // end of its input once the program has closed its own.
 std::string output_of(const Command& command, const std::string& input, ChildRole role) {
-  Pipe in;
-  Pipe out;
-  EXPECT_FALSE(make_pipe(in));
-  EXPECT_FALSE(make_pipe(out));
+  Pipe in = make_pipe().value();
+  Pipe out = make_pipe().value();
   Child child;
-  EXPECT_FALSE(child.start(command, {.input = &in.read_end.stream(), .output = &out.write_end.stream()}, role));
+  EXPECT_TRUE(child.start(command, {.input = &in.read_end.stream(), .output = &out.write_end.stream()}, role));
   in.read_end = File();
   out.write_end = File();
-  EXPECT_FALSE(in.write_end.stream().write_all(input));
+  EXPECT_TRUE(in.write_end.stream().write_all(input));
   in.write_end = File();
-  std::string text;
-  EXPECT_FALSE(out.read_end.stream().read_all(text));
+  const Result<std::string> text = out.read_end.stream().read_all();
   EXPECT_TRUE(child.wait().succeeded);
-  return text;
+  return text.value();
 }
 
 TEST(Child, TakesTheStreamsItIsGivenAsAHelperOrAPrintJob) {

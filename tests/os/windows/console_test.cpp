@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "error_of.h"
 #include "runtime/input_reader.h"
 
 namespace windload::os::windows {
@@ -18,12 +19,11 @@ class TypedLines : public ConsoleLines {
  public:
   explicit TypedLines(std::vector<std::wstring> lines) : lines_(lines.begin(), lines.end()) {}
 
-  Outcome next_line(std::wstring& line) override {
-    line.clear();
-    if (lines_.empty()) return {};
-    line = std::move(lines_.front());
+  Result<std::wstring> next_line() override {
+    if (lines_.empty()) return std::wstring();
+    std::wstring line = std::move(lines_.front());
     lines_.pop_front();
-    return {};
+    return line;
   }
 
  private:
@@ -37,8 +37,8 @@ std::unique_ptr<ByteInput> console_of(std::vector<std::wstring> lines) {
 std::string read_of(ByteInput& input, std::size_t size) {
   std::string bytes(size, '\0');
   const ReadResult read = input.read_some(bytes.data(), size);
-  EXPECT_FALSE(read.error);
-  bytes.resize(read.count);
+  EXPECT_TRUE(read);
+  bytes.resize(read ? *read : 0);
   return bytes;
 }
 
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ConversionCases,
 
 // One successful read of a field, as a console read makes it.
 std::string read_answer(InputReader& reader, int width) {
-  EXPECT_EQ(reader.next_line(), ErrorNumber::None);
+  EXPECT_TRUE(reader.next_line());
   std::string field = reader.take_field(width);
   reader.drop_line();
   return field;
@@ -83,23 +83,23 @@ std::string read_answer(InputReader& reader, int width) {
 TEST(ConsoleReader, CtrlZTypedAtTheEndOfALineIsTheEndOfInput) {
   const std::unique_ptr<ByteInput> input = console_of({L"1\x1a\r\n", L"2\r\n"});
   InputReader reader(*input, true);
-  EXPECT_EQ(reader.next_line(), ErrorNumber::EndOfInput);
+  EXPECT_EQ(error_of(reader.next_line()), ErrorNumber::EndOfInput);
   EXPECT_EQ(read_answer(reader, 2), "2");
 }
 
 TEST(ConsoleReader, ALineOf132BytesWithoutItsLineEndIsRejectedWhole) {
   const std::unique_ptr<ByteInput> input = console_of({std::wstring(140, L'1') + L"\r\n", L"3\r\n"});
   InputReader reader(*input, true);
-  EXPECT_EQ(reader.next_line(), ErrorNumber::LineTooLong);
+  EXPECT_EQ(error_of(reader.next_line()), ErrorNumber::LineTooLong);
   EXPECT_EQ(read_answer(reader, 2), "3");
 }
 
 TEST(ConsoleReader, ThePauseTakesTheLineWithoutItsCrLf) {
   const std::unique_ptr<ByteInput> input = console_of({L"dir /w\r\n"});
   InputReader reader(*input, true);
-  const PauseLine line = reader.read_pause_line();
-  EXPECT_EQ(line.error, ErrorNumber::None);
-  EXPECT_EQ(line.text, "dir /w");
+  const windload::Result<PauseLine, ErrorNumber> line = reader.read_pause_line();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->text, "dir /w");
 }
 
 struct ScreenCase {

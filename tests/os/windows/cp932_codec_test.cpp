@@ -22,7 +22,7 @@ std::string table_bytes(std::uint16_t code) {
 // were written with.
 TEST(Cp932Codec, WindowsTableGivesEveryCharacterOfTheTextsItsCodePoint) {
   Cp932Codec codec;
-  ASSERT_FALSE(codec.open("UTF-16LE"));
+  ASSERT_TRUE(codec.open("UTF-16LE"));
   for (const Cp932Character& c : kCp932Characters) {
     std::string units;
     const Cp932Codec::Progress progress = codec.convert(table_bytes(c.code), units);
@@ -36,7 +36,7 @@ TEST(Cp932Codec, WindowsTableGivesEveryCharacterOfTheTextsItsCodePoint) {
 
 TEST(Cp932Codec, StopsWhereATextDoesNotDecodeOrEndsInsideACharacter) {
   Cp932Codec codec;
-  ASSERT_FALSE(codec.open("UTF-8"));
+  ASSERT_TRUE(codec.open("UTF-8"));
   std::string out;
   const Cp932Codec::Progress bad = codec.convert("\x8c\x76" "a\x85\x40", out);
   EXPECT_EQ(bad.converted, 3u);

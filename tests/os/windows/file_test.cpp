@@ -25,34 +25,33 @@ TEST_F(PrinterFile, IsAppendedToJobAfterJob) {
   const std::string printed = path("WINDLOAD.PRN");
   std::ofstream(printed, std::ios::binary) << "earlier\r\n";
   for (const char* job : {"first\r\n", "second\r\n"}) {
-    File file;
-    ASSERT_FALSE(open_printer_file(printed, file));
-    ASSERT_FALSE(file.stream().write_all(job));
+    Result<File> opened = open_printer_file(printed);
+    ASSERT_TRUE(opened);
+    File file = std::move(*opened);
+    ASSERT_TRUE(file.stream().write_all(job));
     std::ofstream(printed, std::ios::binary | std::ios::app) << "[between]";
-    ASSERT_FALSE(file.stream().write_all("!"));
-    EXPECT_FALSE(finish_printer_file(file));
+    ASSERT_TRUE(file.stream().write_all("!"));
+    EXPECT_TRUE(finish_printer_file(file));
   }
   EXPECT_EQ(ScratchDirectory::contents(printed), "earlier\r\nfirst\r\n[between]!second\r\n[between]!");
 }
 
 TEST_F(PrinterFile, APipeOrTheNullDeviceNeedsNoFlush) {
-  File null;
-  ASSERT_FALSE(open_printer_file("NUL", null));
-  ASSERT_FALSE(null.stream().write_all("job"));
-  EXPECT_FALSE(finish_printer_file(null));
-  Pipe pipe;
-  ASSERT_FALSE(make_pipe(pipe));
-  ASSERT_FALSE(pipe.write_end.stream().write_all("job"));
-  EXPECT_FALSE(finish_printer_file(pipe.write_end));
+  Result<File> opened = open_printer_file("NUL");
+  ASSERT_TRUE(opened);
+  File null = std::move(*opened);
+  ASSERT_TRUE(null.stream().write_all("job"));
+  EXPECT_TRUE(finish_printer_file(null));
+  Pipe pipe = make_pipe().value();
+  ASSERT_TRUE(pipe.write_end.stream().write_all("job"));
+  EXPECT_TRUE(finish_printer_file(pipe.write_end));
 }
 
 TEST_F(PrinterFile, ANameWithAMissingDirectoryOrOfADirectoryIsRefused) {
-  File file;
-  const Outcome missing = open_printer_file(path("missing") + "\\out.txt", file);
-  ASSERT_TRUE(missing);
-  EXPECT_EQ(missing->code, static_cast<int>(ERROR_PATH_NOT_FOUND));
-  EXPECT_TRUE(check_readable_file(directory_.path().string()));
-  EXPECT_FALSE(file.is_open());
+  const Result<File> missing = open_printer_file(path("missing") + "\\out.txt");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().code, static_cast<int>(ERROR_PATH_NOT_FOUND));
+  EXPECT_FALSE(check_readable_file(directory_.path().string()));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace {
 TEST(WindowsNewFile, CannotBeMadeInADirectoryThatIsMissing) {
   const ScratchDirectory directory;
   NewFile file;
-  const Outcome error = file.create((directory.path() / "missing" / "out.pdf").string(), NewFile::Mode::New);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->code, static_cast<int>(ERROR_PATH_NOT_FOUND));
+  const Result<> created = file.create((directory.path() / "missing" / "out.pdf").string(), NewFile::Mode::New);
+  ASSERT_FALSE(created);
+  EXPECT_EQ(created.error().code, static_cast<int>(ERROR_PATH_NOT_FOUND));
 }
 
 }  // namespace

@@ -13,35 +13,34 @@ namespace windload::os {
 namespace {
 
 TEST(Stream, APipeWhoseWriterHasGoneIsAtItsEnd) {
-  Pipe pipe;
-  ASSERT_FALSE(make_pipe(pipe));
-  ASSERT_FALSE(pipe.write_end.stream().write_all("job"));
+  Pipe pipe = make_pipe().value();
+  ASSERT_TRUE(pipe.write_end.stream().write_all("job"));
   pipe.write_end = File();
-  std::string received;
-  EXPECT_FALSE(pipe.read_end.stream().read_all(received));
-  EXPECT_EQ(received, "job");
+  const Result<std::string> received = pipe.read_end.stream().read_all();
+  ASSERT_TRUE(received);
+  EXPECT_EQ(*received, "job");
   char byte;
   const ReadResult read = pipe.read_end.stream().read_some(&byte, 1);
-  EXPECT_TRUE(read.at_end());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, 0u);
 }
 
 TEST(Stream, AWriteToAPipeWhoseReaderHasGoneSaysSo) {
-  Pipe pipe;
-  ASSERT_FALSE(make_pipe(pipe));
+  Pipe pipe = make_pipe().value();
   pipe.read_end = File();
-  const Outcome gone = pipe.write_end.stream().write_all("x");
-  ASSERT_TRUE(gone);
-  EXPECT_TRUE(gone->reader_gone);
-  EXPECT_FALSE(gone->device_full);
+  const Result<> gone = pipe.write_end.stream().write_all("x");
+  ASSERT_FALSE(gone);
+  EXPECT_TRUE(gone.error().reader_gone);
+  EXPECT_FALSE(gone.error().device_full);
 }
 
 // mingw's isatty is true for the null device, a character device but no
 // console.
 TEST(Stream, TheNullDeviceIsNoConsole) {
-  File null;
-  ASSERT_FALSE(open_null_device(null));
-  EXPECT_EQ(GetFileType(reinterpret_cast<HANDLE>(null.stream().native())), static_cast<DWORD>(FILE_TYPE_CHAR));
-  EXPECT_FALSE(is_terminal(null.stream()));
+  const Result<File> null = open_null_device();
+  ASSERT_TRUE(null);
+  EXPECT_EQ(GetFileType(reinterpret_cast<HANDLE>(null->stream().native())), static_cast<DWORD>(FILE_TYPE_CHAR));
+  EXPECT_FALSE(is_terminal(null->stream()));
 }
 
 struct KindCase {
