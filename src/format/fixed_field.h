@@ -1,6 +1,8 @@
 // The Fw.d fixed-point field of a 32-bit real.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace windload {
@@ -18,10 +20,12 @@ struct FixedEdit {
   int decimals;
 };
 
-// What write_fixed_field does for one edit descriptor, chosen once: a layout
-// walked again and again writes its fields through these.
-using FieldWriter = char* (*)(char* out, float value, FixedEdit edit);
-FieldWriter field_writer(FixedEdit edit);
+// Writes the fields of `values` as write_fixed_field does, the first at `out`
+// and each next one `stride` bytes after the one before, and nothing between
+// them. Chosen once for an edit descriptor: a layout walked again and again
+// writes each run of alike fields through one call.
+using FieldRunWriter = void (*)(char* out, std::span<const float> values, std::size_t stride, FixedEdit edit);
+FieldRunWriter field_run_writer(FixedEdit edit);
 
 // The same field as a string of its own.
 std::string fixed_field(float value, int width, int decimals);

@@ -5,6 +5,7 @@
 // row.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -31,11 +32,14 @@ class RecordPlan {
   bool walk(std::span<const float> values, Emit&& emit);
 
  private:
-  struct Field {
-    std::size_t column;  // where its text starts in the record
-    std::size_t stop;    // the record's length when the walk stops at the field
+  // Fields of one edit descriptor, each the same distance after the one
+  // before: written by one call.
+  struct FieldRun {
+    std::size_t column;  // where the first field's text starts in the record
+    std::size_t stride;  // from one field's start to the next one's
+    std::size_t count;
     FixedEdit edit;
-    FieldWriter write;
+    FieldRunWriter write;
   };
 
   // A record with blanks where its fields go, after the room for its
@@ -44,13 +48,15 @@ class RecordPlan {
   struct PlannedRecord {
     std::vector<char> room = std::vector<char>(kControlRoom + 1);
     std::size_t size = 0;
-    std::vector<Field> fields;
+    std::vector<FieldRun> runs;
+    std::vector<std::size_t> stops;  // for each field, the record's length when the walk stops at it
 
     char* bytes() { return room.data() + kControlRoom; }
   };
 
   void add(Layout layout, std::size_t& pending_blanks);
   void append(std::size_t& pending_blanks, std::size_t columns, std::string_view text);
+  void add_field(std::size_t& pending_blanks, FixedEdit edit);
 
   std::vector<PlannedRecord> records_;
   bool no_advance_ = false;
@@ -60,17 +66,20 @@ class RecordPlan {
 // channel writes its carriage control over: it is put back after each record.
 template <typename Emit>
 bool RecordPlan::walk(std::span<const float> values, Emit&& emit) {
-  std::size_t next_value = 0;
   for (PlannedRecord& planned : records_) {
     char* const record = planned.bytes();
     const char first = record[0];
-    for (const Field& field : planned.fields) {
-      if (next_value == values.size()) {
-        emit(record, field.stop);
+    std::size_t field = 0;
+    for (const FieldRun& run : planned.runs) {
+      const std::size_t given = std::min(run.count, values.size());
+      run.write(record + run.column, values.first(given), run.stride, run.edit);
+      values = values.subspan(given);
+      field += given;
+      if (given != run.count) {
+        emit(record, planned.stops[field]);
         record[0] = first;
         return false;
       }
-      field.write(record + field.column, values[next_value++], field.edit);
     }
     emit(record, planned.size);
     record[0] = first;

@@ -1,7 +1,5 @@
 #include "runtime/records.h"
 
-#include <string>
-
 #include "runtime/run_context.h"
 #include "runtime/units.h"
 
@@ -30,18 +28,19 @@ void write_records(RunContext& run, Unit unit, RecordPlan& plan, std::span<const
 void write_plain_line(RunContext& run, Unit unit, std::initializer_list<std::string_view> texts) {
   run.last_statement = Statement::Write;
   Channel& channel = channel_for(run, unit);
-  std::string record = " ";
+  char record[1 + kPlainLineRoom];
+  record[0] = ' ';
+  std::size_t size = 1;
   for (std::string_view text : texts) {
-    for (std::size_t room = kPlainLineRoom + 1 - record.size(); text.size() >= room;
-         room = kPlainLineRoom) {
-      record.append(text.substr(0, room));
+    for (std::size_t room = sizeof record - size; text.size() >= room; room = kPlainLineRoom) {
+      text.copy(record + size, room);
       text.remove_prefix(room);
-      channel.write_record(record);
-      record.assign(1, ' ');
+      channel.write_record({record, sizeof record});
+      size = 1;
     }
-    record.append(text);
+    size += text.copy(record + size, text.size());
   }
-  channel.write_record(record);
+  channel.write_record({record, size});
 }
 
 void clear_screen(RunContext& run) { write_plain_line(run, console, {"\x1b", "[2J"}); }
