@@ -4,7 +4,7 @@
  * linking: it reads a recorded run (its bytes, and the size of each write(2)
  * it made, as 32-bit numbers) and writes those bytes to the standard output
  * again, piece by piece, and nothing else. It reads in large blocks into
- * buffers of its own, so that its peak memory is a process's least and not
+ * buffers on its stack, so that its peak memory is a process's least and not
  * the recording's size.
  *
  *   bench_floor OUTPUT_FILE WRITE_SIZES_FILE > /dev/null
@@ -23,9 +23,6 @@ struct reader {
   size_t end;
   char buffer[kBlock];
 };
-
-static struct reader bytes_in;
-static struct reader sizes_in;
 
 /* 1 when `size` bytes are ready at r->buffer + r->start, reading more as
  * needed; 0 when the file ends first or `size` is more than a block. */
@@ -50,18 +47,18 @@ static int open_reader(struct reader *r, const char *path) {
   return 0;
 }
 
-static int write_again(void) {
-  while (ready(&sizes_in, sizeof(uint32_t))) {
+static int write_again(struct reader *bytes_in, struct reader *sizes_in) {
+  while (ready(sizes_in, sizeof(uint32_t))) {
     uint32_t size;
-    memcpy(&size, sizes_in.buffer + sizes_in.start, sizeof size);
-    sizes_in.start += sizeof size;
-    if (!ready(&bytes_in, size) || write(STDOUT_FILENO, bytes_in.buffer + bytes_in.start, size) != (ssize_t)size) {
+    memcpy(&size, sizes_in->buffer + sizes_in->start, sizeof size);
+    sizes_in->start += sizeof size;
+    if (!ready(bytes_in, size) || write(STDOUT_FILENO, bytes_in->buffer + bytes_in->start, size) != (ssize_t)size) {
       fputs("bench_floor: the recorded sizes do not match the recorded bytes\n", stderr);
       return 0;
     }
-    bytes_in.start += size;
+    bytes_in->start += size;
   }
-  if (ready(&bytes_in, 1)) {
+  if (ready(bytes_in, 1)) {
     fputs("bench_floor: the recorded sizes do not cover the recorded bytes\n", stderr);
     return 0;
   }
@@ -73,6 +70,7 @@ int main(int argc, char **argv) {
     fputs("usage: bench_floor OUTPUT_FILE WRITE_SIZES_FILE\n", stderr);
     return 2;
   }
+  struct reader bytes_in = {0}, sizes_in = {0};
   if (!open_reader(&bytes_in, argv[1]) || !open_reader(&sizes_in, argv[2])) return 1;
-  return write_again() ? 0 : 1;
+  return write_again(&bytes_in, &sizes_in) ? 0 : 1;
 }
