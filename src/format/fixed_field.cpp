@@ -116,7 +116,8 @@ inline void write_whole(char* from, char* end, std::uint32_t whole) {
   // Of the four columns of a tabled text, those beyond `columns` are blanks.
   const std::size_t shown = std::min(columns, kTabledColumns);
   std::memcpy(from, kBlankField, columns - shown);
-  if (whole < kTabledWholes) {
+  // A whole part of four columns or fewer is below 10^4: tabled.
+  if (columns <= kTabledColumns || whole < kTabledWholes) {
     std::memcpy(end - shown, kWholeTexts[whole].data() + kTabledColumns - shown, shown);
   } else {
     write_long_whole(end, whole);
@@ -148,27 +149,11 @@ inline bool within(float x, float least, float beyond) {
 //
 // A field out of that reach is left to `elsewhere`, which the checks make
 // write nothing.
-template <typename Elsewhere>
-inline char* write_by_product(char* out, float x, int width, int decimals, Elsewhere elsewhere) {
-  // Negative values, zeros, denormals and non-finite values (a NaN compares
-  // false) fall outside, and so do fields too narrow for the point and the
-  // decimals or wider than any of the program.
-  if (decimals < 0 || decimals > kMaxProductDecimals || width < decimals + 2 || width > kMaxProductWidth ||
-      !within(x, kLeastByProduct[decimals], kBeyondByProduct[decimals])) {
-    return elsewhere(out, x, width, decimals);
-  }
-  const auto units = static_cast<std::uint32_t>(static_cast<double>(x) * kScales[decimals] + 0.5);
-  // Each digit of `units` takes a column and the point one more; the
-  // decimals, and a "0" before the point when there are none, find room.
-  // A value too wide for the field shows asterisks whatever its rounding to
-  // seven digits: that rounding never takes a digit off the whole part.
-  if (units >= kPowersOf10[width - 1]) {
-    std::memcpy(out, kAsteriskField, static_cast<std::size_t>(width));
-    return out + width;
-  }
-
-  // From the right the decimals, two digits at a time, the point, and the
-  // whole part after its blanks, up to 9999 in one piece from its text.
+// The field of `units` of the last decimal, which fit in the field (they are
+// below 10^(width - 1)): from the right the decimals, two digits at a time,
+// the point, and the whole part after its blanks, up to 9999 in one piece
+// from its text.
+inline char* write_units(char* out, std::uint32_t units, int width, int decimals) {
   char* at = out + width;
   const auto scale = static_cast<std::uint32_t>(kPowersOf10[decimals]);
   const std::uint32_t whole = units / scale;
@@ -182,6 +167,32 @@ inline char* write_by_product(char* out, float x, int width, int decimals, Elsew
   write_whole(out, at, whole);
   if (whole == 0 && decimals == 0) at[-1] = '0';  // "0." for zero with no decimals
   return out + width;
+}
+
+inline std::uint32_t units_of(float x, int decimals) {
+  return static_cast<std::uint32_t>(static_cast<double>(x) * kScales[decimals] + 0.5);
+}
+
+template <typename Elsewhere>
+inline char* write_by_product(char* out, float x, int width, int decimals, Elsewhere elsewhere) {
+  // Negative values, zeros, denormals and non-finite values (a NaN compares
+  // false) fall outside, and so do fields too narrow for the point and the
+  // decimals or wider than any of the program.
+  if (decimals < 0 || decimals > kMaxProductDecimals || width < decimals + 2 || width > kMaxProductWidth ||
+      !within(x, kLeastByProduct[decimals], kBeyondByProduct[decimals])) {
+    return elsewhere(out, x, width, decimals);
+  }
+  const std::uint32_t units = units_of(x, decimals);
+  // Each digit of `units` takes a column and the point one more; the
+  // decimals, and a "0" before the point when there are none, find room.
+  // A value too wide for the field shows asterisks whatever its rounding to
+  // seven digits: that rounding never takes a digit off the whole part.
+  if (units >= kPowersOf10[width - 1]) {
+    std::memcpy(out, kAsteriskField, static_cast<std::size_t>(width));
+    return out + width;
+  }
+
+  return write_units(out, units, width, decimals);
 }
 
 // ---- The field by exact integer arithmetic.
@@ -367,52 +378,84 @@ char* exactly(char* out, float value, int width, int decimals) {
 
 namespace {
 
-// An edit descriptor known when the program is compiled.
-template <int kWidth, int kDecimals>
-struct KnownEdit {
-  static constexpr int width = kWidth;
-  static constexpr int decimals = kDecimals;
-};
+constexpr float next_above(float x) { return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) + 1); }
+constexpr float next_below(float x) { return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) - 1); }
 
-template <typename Edit>
-void write_run(char* out, std::span<const float> values, std::size_t stride, Edit edit) {
-  for (const float value : values) {
-    write_by_product(out, value, edit.width, edit.decimals, write_exactly);
-    out += stride;
+// The least positive value whose units overflow a field of `width` with
+// `decimals` (asterisks), found from its estimate a real at a time.
+constexpr float first_too_wide(int width, int decimals) {
+  const double overflow = static_cast<double>(kPowersOf10[width - 1]);
+  const auto overflows = [&](float x) { return static_cast<double>(x) * kScales[decimals] + 0.5 >= overflow; };
+  float x = static_cast<float>((overflow - 0.5) / kScales[decimals]);
+  while (overflows(next_below(x))) x = next_below(x);
+  while (!overflows(x)) x = next_above(x);
+  return x;
+}
+
+// A field of a known edit out of the reach of write_units, which the loop
+// below leaves to this: asterisks, or the field by exact arithmetic. Apart,
+// so that the loop stays small.
+template <int kWidth, int kDecimals>
+[[gnu::noinline]] void write_elsewhere_as(char* out, float value) {
+  write_by_product(out, value, kWidth, kDecimals, write_exactly);
+}
+
+// Fields of a width and decimals of one of the program's layouts, known when
+// the program is compiled, for the values from `value` up to `end`. Between
+// the product's least and the first value too wide for the field, which
+// settles both checks of the product with one comparison, the units go
+// straight to their digits.
+template <int kWidth, int kDecimals>
+[[gnu::always_inline]] inline void write_run_as(char* out, const float* value, const float* end, std::size_t stride) {
+  static_assert(kDecimals <= kMaxProductDecimals && kWidth >= kDecimals + 2 && kWidth <= kMaxProductWidth);
+  constexpr float kLeast = kLeastByProduct[kDecimals];
+  constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], first_too_wide(kWidth, kDecimals));
+  for (; value != end; ++value, out += stride) {
+    if (within(*value, kLeast, kBeyond)) [[likely]] {
+      write_units(out, units_of(*value, kDecimals), kWidth, kDecimals);
+    } else {
+      write_elsewhere_as<kWidth, kDecimals>(out, *value);
+    }
   }
 }
 
 // Fields of any width and decimals.
-void write_any_run(char* out, std::span<const float> values, std::size_t stride, FixedEdit edit) {
-  write_run(out, values, stride, edit);
+[[gnu::noinline]] void write_any_run(char* out, const float* value, const float* end, std::size_t stride,
+                                     FixedEdit edit) {
+  for (; value != end; ++value, out += stride) write_by_product(out, *value, edit.width, edit.decimals, write_exactly);
 }
 
-// Fields of the width and decimals of one of the program's layouts: the
-// checks of the product's reach and the digit loops are settled when the
-// program is compiled, not for every value of a table.
-template <int kWidth, int kDecimals>
-void write_run_as(char* out, std::span<const float> values, std::size_t stride, FixedEdit) {
-  write_run(out, values, stride, KnownEdit<kWidth, kDecimals>{});
+[[gnu::always_inline]] inline void write_run(char* out, const float* value, const float* end, std::size_t stride,
+                                             FixedEdit edit) {
+  switch (edit.width * 100 + edit.decimals) {
+    case 601: return write_run_as<6, 1>(out, value, end, stride);
+    case 602: return write_run_as<6, 2>(out, value, end, stride);
+    case 600: return write_run_as<6, 0>(out, value, end, stride);
+    case 704: return write_run_as<7, 4>(out, value, end, stride);
+    case 804: return write_run_as<8, 4>(out, value, end, stride);
+    case 904: return write_run_as<9, 4>(out, value, end, stride);
+    case 1107: return write_run_as<11, 7>(out, value, end, stride);
+    default: return write_any_run(out, value, end, stride, edit);
+  }
 }
 
 }  // namespace
 
-FieldRunWriter field_run_writer(FixedEdit edit) {
-  switch (edit.width * 100 + edit.decimals) {
-    case 600: return write_run_as<6, 0>;
-    case 601: return write_run_as<6, 1>;
-    case 602: return write_run_as<6, 2>;
-    case 704: return write_run_as<7, 4>;
-    case 804: return write_run_as<8, 4>;
-    case 904: return write_run_as<9, 4>;
-    case 1107: return write_run_as<11, 7>;
-    default: return write_any_run;
+std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values) {
+  const float* value = values.data();
+  const float* const end = value + values.size();
+  for (const FieldRun& run : runs) {
+    const auto left = static_cast<std::size_t>(end - value);
+    const float* const run_end = value + std::min(run.count, left);
+    write_run(record + run.column, value, run_end, run.stride, run.edit);
+    value = run_end;
+    if (run.count > left) break;
   }
+  return static_cast<std::size_t>(value - values.data());
 }
 
 char* write_fixed_field(char* out, float value, int width, int decimals) {
-  const FixedEdit edit{width, decimals};
-  field_run_writer(edit)(out, {&value, 1}, static_cast<std::size_t>(width), edit);
+  write_run(out, &value, &value + 1, static_cast<std::size_t>(width), {width, decimals});
   return out + width;
 }
 

@@ -20,12 +20,21 @@ struct FixedEdit {
   int decimals;
 };
 
-// Writes the fields of `values` as write_fixed_field does, the first at `out`
-// and each next one `stride` bytes after the one before, and nothing between
-// them. Chosen once for an edit descriptor: a layout walked again and again
-// writes each run of alike fields through one call.
-using FieldRunWriter = void (*)(char* out, std::span<const float> values, std::size_t stride, FixedEdit edit);
-FieldRunWriter field_run_writer(FixedEdit edit);
+// Fields of one edit descriptor in a record, each the same distance after
+// the one before.
+struct FieldRun {
+  std::size_t column;  // where the first field's text starts in the record
+  std::size_t stride;  // from one field's start to the next one's
+  std::size_t count;
+  FixedEdit edit;
+};
+
+// Writes `values` into the fields of `runs` in order, as write_fixed_field
+// does, each run's columns counted from `record`, and nothing between the
+// fields. Returns how many it wrote: one a field, or every value when there
+// are fewer. A layout walked again and again writes a record's fields in one
+// call.
+std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values);
 
 // The same field as a string of its own.
 std::string fixed_field(float value, int width, int decimals);

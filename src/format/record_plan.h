@@ -5,7 +5,6 @@
 // row.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -32,16 +31,6 @@ class RecordPlan {
   bool walk(std::span<const float> values, Emit&& emit);
 
  private:
-  // Fields of one edit descriptor, each the same distance after the one
-  // before: written by one call.
-  struct FieldRun {
-    std::size_t column;  // where the first field's text starts in the record
-    std::size_t stride;  // from one field's start to the next one's
-    std::size_t count;
-    FixedEdit edit;
-    FieldRunWriter write;
-  };
-
   // A record with blanks where its fields go, after the room for its
   // carriage control. A blank run is in place only where text or a field
   // follows it in the record.
@@ -64,25 +53,18 @@ class RecordPlan {
 
 // Only the fields change from walk to walk, and the first byte, which the
 // channel writes its carriage control over: it is put back after each record.
+// Always inline: a table walks its row's plan once a row.
 template <typename Emit>
-bool RecordPlan::walk(std::span<const float> values, Emit&& emit) {
+[[gnu::always_inline]] inline bool RecordPlan::walk(std::span<const float> values, Emit&& emit) {
   for (PlannedRecord& planned : records_) {
     char* const record = planned.bytes();
     const char first = record[0];
-    std::size_t field = 0;
-    for (const FieldRun& run : planned.runs) {
-      const std::size_t given = std::min(run.count, values.size());
-      run.write(record + run.column, values.first(given), run.stride, run.edit);
-      values = values.subspan(given);
-      field += given;
-      if (given != run.count) {
-        emit(record, planned.stops[field]);
-        record[0] = first;
-        return false;
-      }
-    }
-    emit(record, planned.size);
+    const std::size_t written = planned.runs.empty() ? 0 : write_field_runs(record, planned.runs, values);
+    values = values.subspan(written);
+    const bool stopped = written != planned.stops.size();
+    emit(record, stopped ? planned.stops[written] : planned.size);
     record[0] = first;
+    if (stopped) return false;
   }
   return no_advance_;
 }
