@@ -82,6 +82,13 @@ char* write_pair(char* end, std::uint32_t pair) {
 }
 
 // The whole part of a field, as its text right-aligned in four columns:
+// ".0" ".1" ... ".9": the point and an odd count's last decimal in one piece.
+constexpr auto kPointAndDigits = [] {
+  std::array<DigitPair, 10> pairs{};
+  for (int n = 0; n < 10; ++n) pairs[n] = {'.', static_cast<char>('0' + n)};
+  return pairs;
+}();
+
 // "   7", "  42", "9999", and blanks for 0, since a value below 1 has no "0"
 // before its point.
 constexpr std::uint32_t kTabledWholes = 10'000;
@@ -162,8 +169,12 @@ inline char* write_units(char* out, std::uint32_t units, int width, int decimals
     at = write_pair(at, fraction % 100);
     fraction /= 100;
   }
-  if (decimals % 2 == 1) *--at = static_cast<char>('0' + fraction);
-  *--at = '.';
+  if (decimals % 2 == 1) {
+    at -= 2;
+    std::memcpy(at, kPointAndDigits[fraction].data(), 2);
+  } else {
+    *--at = '.';
+  }
   write_whole(out, at, whole);
   if (whole == 0 && decimals == 0) at[-1] = '0';  // "0." for zero with no decimals
   return out + width;
@@ -410,13 +421,19 @@ template <int kWidth, int kDecimals>
   static_assert(kDecimals <= kMaxProductDecimals && kWidth >= kDecimals + 2 && kWidth <= kMaxProductWidth);
   constexpr float kLeast = kLeastByProduct[kDecimals];
   constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], first_too_wide(kWidth, kDecimals));
-  for (; value != end; ++value, out += stride) {
-    if (within(*value, kLeast, kBeyond)) [[likely]] {
-      write_units(out, units_of(*value, kDecimals), kWidth, kDecimals);
+  const auto write_one = [](char* at, float x) {
+    if (within(x, kLeast, kBeyond)) [[likely]] {
+      write_units(at, units_of(x, kDecimals), kWidth, kDecimals);
     } else {
-      write_elsewhere_as<kWidth, kDecimals>(out, *value);
+      write_elsewhere_as<kWidth, kDecimals>(at, x);
     }
+  };
+  // Two a turn: the loop's own steps are a good part of a field's cost.
+  for (; end - value >= 2; value += 2, out += 2 * stride) {
+    write_one(out, value[0]);
+    write_one(out + stride, value[1]);
   }
+  if (value != end) write_one(out, *value);
 }
 
 // Fields of any width and decimals.
