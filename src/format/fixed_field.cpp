@@ -29,7 +29,7 @@ char* write_asterisks(char* out, int width) {
   return out + width;
 }
 
-// ---- The field from a 64-bit product of the value's bits.
+// ---- The field from the product x × 10^d in double precision.
 
 constexpr int kMaxProductDecimals = 7;
 constexpr int kMaxProductWidth = 20;
@@ -81,14 +81,15 @@ char* write_pair(char* end, std::uint32_t pair) {
   return end - 2;
 }
 
-// The whole part of a field, as its text right-aligned in four columns:
-// ".0" ".1" ... ".9": the point and an odd count's last decimal in one piece.
+// ".0" ".1" ... ".9": the point and the last decimal of an odd count of
+// decimals in one piece.
 constexpr auto kPointAndDigits = [] {
   std::array<DigitPair, 10> pairs{};
   for (int n = 0; n < 10; ++n) pairs[n] = {'.', static_cast<char>('0' + n)};
   return pairs;
 }();
 
+// The whole part of a field, as its text right-aligned in four columns:
 // "   7", "  42", "9999", and blanks for 0, since a value below 1 has no "0"
 // before its point.
 constexpr std::uint32_t kTabledWholes = 10'000;
@@ -140,22 +141,6 @@ inline bool within(float x, float least, float beyond) {
   return bits - least_bits < std::bit_cast<std::uint32_t>(beyond) - least_bits;
 }
 
-// The field of x from 2^-(7+d) up to, not including, 10^(7-d): y = x × 10^d
-// is below 10^7 there, so every digit down to the last decimal is kept, and
-// the units of the last decimal are y rounded half up, ⌊y + ½⌋. Both are
-// exact in double precision: x = m × 2^e (m of 24 bits) makes y = m × 5^d ×
-// 2^(e+d), whose m × 5^d has at most 41 bits, and f = -(e+d) ≤ 30 of them
-// are fraction bits, so that y + ½ needs at most 42.
-//
-// The first rounding, to sixteen significant digits, changes nothing here: of
-// those digits at least 16 - 7 = 9 lie after the point of y, so it moves y by
-// at most half of 10^-9, and never past a half (a half stays a half): a
-// fraction of y below a half falls short of it by a whole unit of its last
-// bit, 2^-f ≥ 2^-30 > 10^-9 / 2. Where it carries y up to 10^n, so does the
-// rounding half up.
-//
-// A field out of that reach is left to `elsewhere`, which the checks make
-// write nothing.
 // The field of `units` of the last decimal, which fit in the field (they are
 // below 10^(width - 1)): from the right the decimals, two digits at a time,
 // the point, and the whole part after its blanks, up to 9999 in one piece
@@ -180,10 +165,28 @@ inline char* write_units(char* out, std::uint32_t units, int width, int decimals
   return out + width;
 }
 
+// The units of the last decimal of x, ⌊x × 10^d + ½⌋ (exact where the
+// product reaches, below).
 inline std::uint32_t units_of(float x, int decimals) {
   return static_cast<std::uint32_t>(static_cast<double>(x) * kScales[decimals] + 0.5);
 }
 
+// The field of x from 2^-(7+d) up to, not including, 10^(7-d): y = x × 10^d
+// is below 10^7 there, so every digit down to the last decimal is kept, and
+// the units of the last decimal are y rounded half up, ⌊y + ½⌋. Both are
+// exact in double precision: x = m × 2^e (m of 24 bits) makes y = m × 5^d ×
+// 2^(e+d), whose m × 5^d has at most 41 bits, and f = -(e+d) ≤ 30 of them
+// are fraction bits, so that y + ½ needs at most 42.
+//
+// The first rounding, to sixteen significant digits, changes nothing here: of
+// those digits at least 16 - 7 = 9 lie after the point of y, so it moves y by
+// at most half of 10^-9, and never past a half (a half stays a half): a
+// fraction of y below a half falls short of it by a whole unit of its last
+// bit, 2^-f ≥ 2^-30 > 10^-9 / 2. Where it carries y up to 10^n, so does the
+// rounding half up.
+//
+// A field out of that reach is left to `elsewhere`, which the checks make
+// write nothing.
 template <typename Elsewhere>
 inline char* write_by_product(char* out, float x, int width, int decimals, Elsewhere elsewhere) {
   // Negative values, zeros, denormals and non-finite values (a NaN compares
@@ -421,19 +424,13 @@ template <int kWidth, int kDecimals>
   static_assert(kDecimals <= kMaxProductDecimals && kWidth >= kDecimals + 2 && kWidth <= kMaxProductWidth);
   constexpr float kLeast = kLeastByProduct[kDecimals];
   constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], first_too_wide(kWidth, kDecimals));
-  const auto write_one = [](char* at, float x) {
-    if (within(x, kLeast, kBeyond)) [[likely]] {
-      write_units(at, units_of(x, kDecimals), kWidth, kDecimals);
+  for (; value != end; ++value, out += stride) {
+    if (within(*value, kLeast, kBeyond)) [[likely]] {
+      write_units(out, units_of(*value, kDecimals), kWidth, kDecimals);
     } else {
-      write_elsewhere_as<kWidth, kDecimals>(at, x);
+      write_elsewhere_as<kWidth, kDecimals>(out, *value);
     }
-  };
-  // Two a turn: the loop's own steps are a good part of a field's cost.
-  for (; end - value >= 2; value += 2, out += 2 * stride) {
-    write_one(out, value[0]);
-    write_one(out + stride, value[1]);
   }
-  if (value != end) write_one(out, *value);
 }
 
 // Fields of any width and decimals.

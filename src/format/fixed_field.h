@@ -43,9 +43,9 @@ std::string fixed_field(float value, int width, int decimals);
 // hold the first to the second over the whole reach of the first.
 namespace fixed_field_paths {
 
-// From a 64-bit product of the value's bits, for d = `decimals` from 0 to 7,
-// a width from d + 2 to 20, and a positive value from 2^-(7 + d) up to, not
-// including, 10^(7 - d). Returns out + width, or nullptr, with nothing
+// From the product x × 10^d in double precision, for d = `decimals` from 0
+// to 7, a width from d + 2 to 20, and a positive value from 2^-(7 + d) up to,
+// not including, 10^(7 - d). Returns out + width, or nullptr, with nothing
 // written, for a field out of that reach.
 char* by_product(char* out, float value, int width, int decimals);
 
