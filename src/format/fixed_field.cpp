@@ -406,9 +406,18 @@ constexpr float first_too_wide(int width, int decimals) {
   return x;
 }
 
-// A field of a known edit out of the reach of write_units, which the loop
-// below leaves to this: asterisks, or the field by exact arithmetic. Apart,
-// so that the loop stays small.
+// Whether x is `least` or above, for a positive finite `least`: the positive
+// reals and, above them, the positive infinity and NaNs, whose fields are
+// asterisks as a value too wide is.
+inline bool at_or_above(float x, float least) {
+  const auto least_bits = std::bit_cast<std::uint32_t>(least);
+  return std::bit_cast<std::uint32_t>(x) - least_bits < 0x8000'0000u - least_bits;
+}
+
+// A field of a known edit that the loop below leaves to this: a negative or
+// very small value, or one beyond the product's reach that fits the field,
+// by the product's whole route or by exact arithmetic. Apart, so that the
+// loop stays small.
 template <int kWidth, int kDecimals>
 [[gnu::noinline]] void write_elsewhere_as(char* out, float value) {
   write_by_product(out, value, kWidth, kDecimals, write_exactly);
@@ -418,15 +427,19 @@ template <int kWidth, int kDecimals>
 // the program is compiled, for the values from `value` up to `end`. Between
 // the product's least and the first value too wide for the field, which
 // settles both checks of the product with one comparison, the units go
-// straight to their digits.
+// straight to their digits; from that first value too wide on, asterisks,
+// since rounding to seven digits never takes a digit off the whole part.
 template <int kWidth, int kDecimals>
 [[gnu::always_inline]] inline void write_run_as(char* out, const float* value, const float* end, std::size_t stride) {
   static_assert(kDecimals <= kMaxProductDecimals && kWidth >= kDecimals + 2 && kWidth <= kMaxProductWidth);
   constexpr float kLeast = kLeastByProduct[kDecimals];
-  constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], first_too_wide(kWidth, kDecimals));
+  constexpr float kTooWide = first_too_wide(kWidth, kDecimals);
+  constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], kTooWide);
   for (; value != end; ++value, out += stride) {
     if (within(*value, kLeast, kBeyond)) [[likely]] {
       write_units(out, units_of(*value, kDecimals), kWidth, kDecimals);
+    } else if (at_or_above(*value, kTooWide)) {
+      std::memcpy(out, kAsteriskField, kWidth);
     } else {
       write_elsewhere_as<kWidth, kDecimals>(out, *value);
     }
