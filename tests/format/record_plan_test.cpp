@@ -82,16 +82,18 @@ TEST(RecordPlan, AFieldTakesExactlyItsWidthAsterisksWhenTheValueDoesNotFit) {
 TEST(RecordPlan, EachFieldOfARunShowsWhatItShowsAlone) {
   static constexpr LayoutItem layout[] = {
       Text(" "), RealField(6, 1), Blanks(1), RealField(6, 1), Blanks(1), RealField(6, 1), Blanks(2),
-      RealField(6, 1), RealField(6, 2), Blanks(1), RealField(6, 1), Blanks(1), RealField(7, 3), Text("|"),
+      RealField(6, 1), RealField(6, 2), Blanks(1), RealField(6, 1), Blanks(1), RealField(7, 3), Blanks(1),
+      RealField(6, 1), Text("|"),
   };
   struct Field {
     std::size_t blanks_before;
     int width;
     int decimals;
   };
-  constexpr Field kFields[] = {{0, 6, 1}, {1, 6, 1}, {1, 6, 1}, {2, 6, 1}, {0, 6, 2}, {1, 6, 1}, {1, 7, 3}};
+  constexpr Field kFields[] = {{0, 6, 1}, {1, 6, 1}, {1, 6, 1}, {2, 6, 1}, {0, 6, 2}, {1, 6, 1}, {1, 7, 3}, {1, 6, 1}};
   const std::vector<float> values = {
       9999.94f, 9999.95f, -3.25f, 0.04f, std::numeric_limits<float>::quiet_NaN(), 1e9f, 0.0005f,
+      std::numeric_limits<float>::infinity(),
   };
   for (std::size_t given = 0; given <= values.size(); ++given) {
     std::string want = " ";
