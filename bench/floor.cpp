@@ -1,5 +1,5 @@
-// The floor for the table benchmark: the least a program can do to put the
-// same bytes out with one write(2) per record. It maps a recorded run (its
+// The same-linked floor for the table benchmark, beside floor.c: the least a
+// program can do to put the same bytes out with one write(2) per record. It maps a recorded run (its
 // bytes, and the size of each write(2) it made, as 32-bit numbers) and writes
 // those bytes to the standard output again, piece by piece, and nothing else.
 //
@@ -8,7 +8,7 @@
 // link options, the floor loads the runtime just as the program does and its
 // start-up costs the same.
 //
-//   bench_floor OUTPUT_FILE WRITE_SIZES_FILE > /dev/null
+//   bench_floor_linked OUTPUT_FILE WRITE_SIZES_FILE > /dev/null
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -52,7 +52,7 @@ void write_again(std::string_view bytes, std::string_view sizes) {
 
 int main(int argc, char** argv) try {
   if (argc != 3) {
-    std::fputs("usage: bench_floor OUTPUT_FILE WRITE_SIZES_FILE\n", stderr);
+    std::fputs("usage: bench_floor_linked OUTPUT_FILE WRITE_SIZES_FILE\n", stderr);
     return 2;
   }
   const std::string_view bytes = map_file(argv[1]);
@@ -60,6 +60,6 @@ int main(int argc, char** argv) try {
   write_again(bytes, sizes);
   return 0;
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "bench_floor: %s\n", error.what());
+  std::fprintf(stderr, "bench_floor_linked: %s\n", error.what());
   return 1;
 }

@@ -1,20 +1,27 @@
 """The benchmark's measurements and targets; bench/run.sh builds the tree and
 runs this.
 
-The wind pressure table of 9999 rows (9999 and 1000 for the growth) of each
-column set, driven by piped answers to the screen's byte stream (/dev/null),
-is set beside a floor: bench/floor.cpp, compiled and linked with the
-program's options, which writes the same bytes with the same write(2) calls
-and does nothing else. The benchmark stops if the floor does not reproduce
-the bytes, or if it does not load the same shared libraries as the program.
+The tree is the default preset's build, the one the README's command makes,
+with the floors beside it. The wind pressure table of 9999 rows (9999 and
+1000 for the growth) of each column set, driven by piped answers to the
+screen's byte stream (/dev/null), is set beside two floors that write the
+same bytes with the same write(2) calls and do nothing else: bench/floor.c,
+a C program linked to the C library alone, which is the floor the targets
+are set against; and bench/floor.cpp, linked with the program's own link
+options, whose ratio is printed beside and not judged: it loads what the
+program loads, so it cannot show what the program's linking costs. The
+benchmark stops if a floor does not reproduce the bytes, if floor.c loads
+more than the C library, or if floor.cpp does not load the same shared
+libraries as the program.
 
 Targets:
-  start-up     windload --version within 3 x /bin/true
-  floor        the 9999-row table within 1.15 x the floor, for both column sets
-  instructions at most 10 million user-space instructions for the 9999-row
-               table of column set 1
+  start-up     windload --version within 1.3 x /bin/true
+  floor        the 9999-row table within 1.05 x floor.c, for both column sets
+  instructions at most 300 instructions a record of the 9999-row table, for
+               both column sets: the run's count less that of the same
+               dialogue without a table, over the table's records
   writes       exactly one write(2) per record of the table (strace)
-  memory       peak at most 1 MiB above the floor's (GNU time %M, from sh -c)
+  memory       peak at most 1 MiB above floor.c's (GNU time %M, from sh -c)
   growth       the 9999-row run less the start-up within 20 % of 9.999 times
                the 1000-row run less the start-up, the start-up being a run of
                the same dialogue without a table
@@ -23,17 +30,17 @@ Targets:
                PDF of a 50 m table under 150 KB
 
 How a figure is measured:
-  ratio of time  The program and its reference (/bin/true, the floor) run in
-               turn RUNS times, the order swapped from pair to pair. Each pair
-               gives the ratio of their CPU times (user + system, from wait4),
-               and the figure is the median of those ratios: other work on the
-               machine slows both runs of a pair alike, so the ratio holds
-               where single times do not. Its spread is the interquartile
-               range of the ratios.
-  count        Instructions are counted by perf (instructions:u) where it can
-               count them, else by valgrind's callgrind, whose count is the
-               same from run to run for the same program and input; writes,
-               sheets and bytes are counted too. A count is its own spread.
+  ratio of time  The program and its references (/bin/true, the floors) run
+               in turn RUNS times, the order turned by one from round to
+               round. Each round gives the ratio of their CPU times (user +
+               system, from wait4), and the figure is the median of those
+               ratios: other work on the machine slows the runs of a round
+               alike, so the ratio holds where single times do not. Its
+               spread is the interquartile range of the ratios.
+  count        Instructions are counted by valgrind's callgrind, whose count
+               is the same from run to run for the same program and input;
+               writes, sheets and bytes are counted too. A count is its own
+               spread.
   peak, PDF time  The median of 11 runs, the spread their interquartile range.
 
 A target is met when the whole spread lies within it, missed when the whole
@@ -51,21 +58,16 @@ ten times in the 1000-row run against once in the 9999-row run. The ratio of
 CPU times is printed under the counted one, not judged.
 The ratios to the floor and to /bin/true are decided on time alone: the
 floor's time is nearly all the kernel's writing, and /bin/true's the kernel's
-start of a process, which user-space counts do not see. Counted, the floor
-runs 0.4 million user-space instructions to the program's 8 to 10 million, and
-/bin/true 0.13 million to windload --version's 1.7 million.
+start of a process, which user-space counts do not see.
 
-The memory target is the program's own: its peak above the floor's, which
-loads the same shared libraries and whose mapped pages count in both peaks
-alike (the floor's alone is about 2.5 MiB with the C++ runtime shared).
-
-The start-up target is 3 x /bin/true because the program is linked as a
-Debian program is linked: the C++ runtime and the mathematics library are the
-system's shared libraries, so that their security updates reach the program.
-Mapping and relocating them costs more than the rest of windload --version;
-it measures 2.0 to 2.6 x /bin/true, where the C++ runtime linked into the
-program measured 1.1 x. The floor loads the same libraries, so the table's
-ratio to the floor leaves that cost out.
+The C++ runtime is linked into the program, and the C and mathematics
+libraries stay the system's, because of what the shared runtime costs at each
+start: loading and relocating libstdc++ measured 1.6 million instructions
+(callgrind: windload --version 1.76 M with it shared, 0.18 M with it linked
+in, /bin/true 0.14 M), about 0.7 ms of CPU time a run, which made
+windload --version 2.1 x /bin/true against 1.2 x with the runtime linked in.
+Linked in, that cost is gone from every run, and floor.c, which loads no C++
+runtime, is a floor the program can reach.
 """
 
 import argparse
@@ -84,6 +86,7 @@ from dataclasses import dataclass
 TALL = 9999
 SHORT = 1000
 UNPAIRED_RUNS = 11  # of the peaks and of the PDF's time, which have no reference to pair with
+C_LIBRARY_ALONE = {"libc.so.6", "ld-linux-x86-64.so.2"}  # what floor.c may load
 
 
 def answers(column_set, height, printer=False):
@@ -204,21 +207,9 @@ def peak_kib(argv, stdin_path, env=None):
     return peaks
 
 
-def perf_instructions(argv, stdin_path):
-    """perf's count of user-space instructions, or None where perf cannot count them."""
-    with open(stdin_path or os.devnull, "rb") as stdin:
-        result = subprocess.run(["perf", "stat", "-x", ",", "-e", "instructions:u", *argv], stdin=stdin,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    for line in result.stderr.splitlines():
-        fields = line.split(",")
-        if len(fields) > 2 and "instructions" in fields[2] and fields[0].isdigit():
-            return int(fields[0])
-    return None
-
-
 def callgrind_instructions(argv, stdin_path):
     """callgrind's count of the instructions a simulated processor runs: the
-    same user-space instructions, from the dynamic loader's first on."""
+    user-space instructions, from the dynamic loader's first on."""
     with tempfile.NamedTemporaryFile() as out, open(stdin_path, "rb") as stdin:
         result = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out.name}", *argv],
                                 stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -226,14 +217,6 @@ def callgrind_instructions(argv, stdin_path):
     if not found:
         sys.exit(f"callgrind counted nothing for {argv[0]}:\n{result.stderr}")
     return int(found.group(1))
-
-
-def instruction_counter():
-    """perf where it can count user-space instructions here, else callgrind:
-    (its name, a function of argv and the input's path)."""
-    if shutil.which("perf") and perf_instructions(["true"], None) is not None:
-        return "perf", perf_instructions
-    return "callgrind", callgrind_instructions
 
 
 def loaded_libraries(path):
@@ -263,7 +246,7 @@ def measure_start_up(verdicts, runs, windload):
     rounds = interleaved(runs, [([windload, "--version"], None), (["/bin/true"], None)])
     print(f"start-up: windload --version {milliseconds(rounds, 0)}, /bin/true {milliseconds(rounds, 1)} (CPU)")
     verdicts.line("start-up / /bin/true", quartiles([ratio(a, b) for a, b in rounds]),
-                  Target("<= 3", upper=3), f"CPU time, {runs} pairs", ratio_text)
+                  Target("<= 1.3", upper=1.3), f"CPU time, {runs} pairs", ratio_text)
 
 
 def record_run(windload, work, column_set, height):
@@ -281,38 +264,42 @@ def record_run(windload, work, column_set, height):
     return stdin_path, output_path, sizes_path, sizes
 
 
-def measure_table(verdicts, runs, windload, floor, work, column_set, no_table, counter):
+def measure_table(verdicts, runs, windload, floors, work, column_set, no_table):
     print(f"column set {column_set}:")
     tall_in, tall_out, tall_sizes, tall_writes = record_run(windload, work, column_set, TALL)
     short_in, _, _, short_writes = record_run(windload, work, column_set, SHORT)
 
-    floor_run = [floor, tall_out, tall_sizes]
-    if subprocess.run(floor_run, stdout=subprocess.PIPE, check=True).stdout != open(tall_out, "rb").read():
-        sys.exit("the floor does not reproduce the run's bytes")
-    rounds = interleaved(runs, [([windload], tall_in), (floor_run, None)])
-    print(f"  {TALL} rows: windload {milliseconds(rounds, 0)}, floor {milliseconds(rounds, 1)} (CPU)")
-    verdicts.line(f"{TALL} rows / floor", quartiles([ratio(a, b) for a, b in rounds]),
-                  Target("<= 1.15", upper=1.15), f"CPU time, {runs} pairs", ratio_text)
-
-    counter_name, count = counter
-    tall_count = count([windload], tall_in)
-    if column_set == 1:
-        verdicts.line("user-space instructions", counted(tall_count), Target("<= 10 M", upper=10e6),
-                      counter_name, lambda n: f"{n / 1e6:.2f} M")
+    floor_runs = [[floor, tall_out, tall_sizes] for floor in floors]
+    for floor_run in floor_runs:
+        if subprocess.run(floor_run, stdout=subprocess.PIPE, check=True).stdout != open(tall_out, "rb").read():
+            sys.exit(f"{floor_run[0]} does not reproduce the run's bytes")
+    tall_count, fixed_count = callgrind_instructions([windload], tall_in), callgrind_instructions([windload], no_table)
+    per_record = (tall_count - fixed_count) / table_records(TALL)
+    rounds = interleaved(runs, [([windload], tall_in), *[(floor_run, None) for floor_run in floor_runs]])
+    print(f"  {TALL} rows: windload {milliseconds(rounds, 0)}, {per_record:.0f} instructions a record;"
+          f" floor.c {milliseconds(rounds, 1)}; floor.cpp {milliseconds(rounds, 2)} (CPU)")
+    verdicts.line(f"{TALL} rows / floor.c", quartiles([ratio(cpu[0], cpu[1]) for cpu in rounds]),
+                  Target("<= 1.05", upper=1.05), f"CPU time, {runs} rounds", ratio_text)
+    linked = quartiles([ratio(cpu[0], cpu[2]) for cpu in rounds])
+    print(f"  {f'{TALL} rows / floor.cpp, not judged':<30} {ratio_text(linked.value):>10} "
+          f"IQR [{ratio_text(linked.low)}, {ratio_text(linked.high)}]")
+    verdicts.line("instructions a record", counted(per_record), Target("<= 300", upper=300), "callgrind",
+                  lambda n: f"{n:.0f}")
 
     extra_records = table_records(TALL) - table_records(SHORT)
     verdicts.line("write(2) per extra record", counted(len(tall_writes) - len(short_writes)),
                   Target(f"== {extra_records}", extra_records, extra_records), "strace", lambda n: f"{n:.0f}")
 
-    peak, floor_peak = quartiles(peak_kib([windload], tall_in)), quartiles(peak_kib(floor_run, None))
-    print(f"  peak: windload {mib(peak.value)}, floor {mib(floor_peak.value)}")
+    peak, floor_peak = quartiles(peak_kib([windload], tall_in)), quartiles(peak_kib(floor_runs[0], None))
+    linked_peak = quartiles(peak_kib(floor_runs[1], None))
+    print(f"  peak: windload {mib(peak.value)}, floor.c {mib(floor_peak.value)}, floor.cpp {mib(linked_peak.value)}")
     above_floor = Figure(peak.value - floor_peak.value, peak.low - floor_peak.high, peak.high - floor_peak.low, "IQR")
-    verdicts.line("peak memory above the floor", above_floor, Target("<= 1 MiB", upper=1024),
+    verdicts.line("peak memory above floor.c", above_floor, Target("<= 1 MiB", upper=1024),
                   f"GNU time, {UNPAIRED_RUNS} runs", mib)
 
-    fixed_count, short_count = count([windload], no_table), count([windload], short_in)
+    short_count = callgrind_instructions([windload], short_in)
     verdicts.line(f"growth: {TALL} / {SHORT} rows", counted(growth(tall_count, short_count, fixed_count)),
-                  Target("0.8 to 1.2", 0.8, 1.2), f"{counter_name} instructions", ratio_text)
+                  Target("0.8 to 1.2", 0.8, 1.2), "callgrind instructions", ratio_text)
     timed = quartiles([growth(*cpu) for cpu in interleaved(runs, [([windload], tall_in), ([windload], short_in),
                                                                   ([windload], no_table)])])
     print(f"  {'  in CPU time, not judged':<30} {ratio_text(timed.value):>10} "
@@ -372,11 +359,12 @@ def main():
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     windload = os.path.join(build, "windload")
-    floor = os.path.join(build, "bench_floor")
-    if loaded_libraries(floor) != loaded_libraries(windload):
-        sys.exit(f"the floor loads {sorted(loaded_libraries(floor))}, the program {sorted(loaded_libraries(windload))}:"
-                 " they must be linked alike")
-    counter = instruction_counter()
+    floors = [os.path.join(build, "bench_floor"), os.path.join(build, "bench_floor_linked")]
+    if not loaded_libraries(floors[0]) <= C_LIBRARY_ALONE:
+        sys.exit(f"floor.c loads {sorted(loaded_libraries(floors[0]))}: it must be linked to the C library alone")
+    if loaded_libraries(floors[1]) != loaded_libraries(windload):
+        sys.exit(f"floor.cpp loads {sorted(loaded_libraries(floors[1]))}, the program"
+                 f" {sorted(loaded_libraries(windload))}: they must be linked alike")
     verdicts = Verdicts()
     work = tempfile.mkdtemp()
     os.chdir(work)  # where the program may leave nothing behind
@@ -387,13 +375,13 @@ def main():
     with open(no_table, "wb") as file:
         file.write(b"2\n1\n3\n2\n")
     for column_set in (1, 2):
-        measure_table(verdicts, options.runs, windload, floor, work, column_set, no_table, counter)
+        measure_table(verdicts, options.runs, windload, floors, work, column_set, no_table)
     if os.path.exists(os.path.join(build, "windload-pdf")):
         measure_pdf(verdicts, windload, work)
     measure_building(options.runs, windload)
 
     shutil.rmtree(work)
-    print(f"Ratios of time: medians of {options.runs} pairs of runs, the spread their interquartile range.")
+    print(f"Ratios of time: medians of {options.runs} rounds of runs, the spread their interquartile range.")
     sys.exit(1 if verdicts.failed else 0)
 
 

@@ -12,6 +12,8 @@
 #            start a CUPS server of their own)
 #   package  the Debian package (cpack -G DEB): pdf, with Python 3, dpkg-dev and file
 #   fuzz     the fuzz targets: build, with clang and its libFuzzer
+#   bench    the benchmark (bench/run.sh): pdf, with Python 3, strace, GNU time,
+#            valgrind (its callgrind counts the instructions) and poppler-utils
 #   ci       what only .ci/run uses besides: lintian, and a German locale with
 #            German messages (a test shows that a cause stays English)
 #   windows  the Windows build and its tests under Wine (scripts/windows-tests.sh):
@@ -19,7 +21,7 @@
 #            locales (its console test makes a Japanese one of its own)
 set -euo pipefail
 
-roles="build pdf test package fuzz ci windows"
+roles="build pdf test package fuzz bench ci windows"
 
 usage() {
   echo "usage: scripts/install-build-deps.sh ROLE... (roles: $roles)" >&2
@@ -34,6 +36,7 @@ packages_of() {
     test) echo "$(packages_of pdf) python3 libgtest-dev poppler-utils qpdf mandoc groff-base cups-daemon cups-client" ;;
     package) echo "$(packages_of pdf) python3 dpkg-dev file" ;;
     fuzz) echo "$(packages_of build) clang libclang-rt-14-dev" ;;
+    bench) echo "$(packages_of pdf) python3 strace time valgrind poppler-utils" ;;
     ci) echo lintian locales libc-l10n ;;
     windows) echo "$(packages_of test) g++-mingw-w64-x86-64-posix googletest wine wine64 tmux locales" ;;
   esac

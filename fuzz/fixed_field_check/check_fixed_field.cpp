@@ -1,8 +1,9 @@
 // Checks windload's fixed-point field against the exact formulation of
 // fixed_field_reference.h for F6.0 F6.1 F6.2 F7.4 F8.4 F9.4 F11.7, and the
-// field from the 64-bit product against the program's exact arithmetic
-// wherever the product takes a pattern, for 0 to 7 decimals, in the widest
-// field it takes, in one just wide enough and in one a column too narrow:
+// field from the product in double precision against the program's exact
+// arithmetic wherever the product takes a pattern, for 0 to 7 decimals, in
+// the widest field it takes, in one just wide enough and in one a column too
+// narrow:
 //   check_fixed_field [--threads N]                  every 32-bit pattern
 //   check_fixed_field --sample COUNT [--threads N]   the special and boundary
 //       values and COUNT random patterns (a fixed seed)

@@ -29,12 +29,10 @@ char* write_asterisks(char* out, int width) {
   return out + width;
 }
 
-// ---- The field from a 64-bit product of the value's bits.
+// ---- The field from the product x × 10^d in double precision.
 
 constexpr int kMaxProductDecimals = 7;
-constexpr int kMaxFractionBits = 30;
 constexpr int kMaxProductWidth = 20;
-constexpr std::uint64_t kAllKept = 10'000'000;  // below 10^7 units every digit is kept
 // The widest field's blanks: a field of a width known when the program is
 // compiled is blanked with a few stores.
 constexpr char kBlankField[kMaxProductWidth + 1] = "                    ";
@@ -47,8 +45,26 @@ constexpr std::array<std::uint64_t, kCount> powers_of(std::uint64_t base) {
   for (int k = 1; k < kCount; ++k) powers[k] = powers[k - 1] * base;
   return powers;
 }
-constexpr auto kPowersOf5 = powers_of<kMaxProductDecimals + 1>(5);
 constexpr auto kPowersOf10 = powers_of<kMaxProductWidth>(10);
+
+// For each count of decimals d, the product's reach, from 2^-(7+d) up to,
+// not including, 10^(7-d), and the scale 10^d; every one exact.
+using ByDecimals = std::array<float, kMaxProductDecimals + 1>;
+constexpr auto kLeastByProduct = [] {
+  ByDecimals least{};
+  for (int d = 0; d <= kMaxProductDecimals; ++d) least[d] = 1.0f / static_cast<float>(1u << (7 + d));
+  return least;
+}();
+constexpr auto kBeyondByProduct = [] {
+  ByDecimals beyond{};
+  for (int d = 0; d <= kMaxProductDecimals; ++d) beyond[d] = static_cast<float>(kPowersOf10[7 - d]);
+  return beyond;
+}();
+constexpr auto kScales = [] {
+  std::array<double, kMaxProductDecimals + 1> scales{};
+  for (int d = 0; d <= kMaxProductDecimals; ++d) scales[d] = static_cast<double>(kPowersOf10[d]);
+  return scales;
+}();
 
 // "00" "01" ... "99": the digits are written two at a time.
 using DigitPair = std::array<char, 2>;
@@ -65,11 +81,20 @@ char* write_pair(char* end, std::uint32_t pair) {
   return end - 2;
 }
 
+// ".0" ".1" ... ".9": the point and the last decimal of an odd count of
+// decimals in one piece.
+constexpr auto kPointAndDigits = [] {
+  std::array<DigitPair, 10> pairs{};
+  for (int n = 0; n < 10; ++n) pairs[n] = {'.', static_cast<char>('0' + n)};
+  return pairs;
+}();
+
 // The whole part of a field, as its text right-aligned in four columns:
 // "   7", "  42", "9999", and blanks for 0, since a value below 1 has no "0"
 // before its point.
 constexpr std::uint32_t kTabledWholes = 10'000;
-using WholeText = std::array<char, 4>;
+constexpr std::size_t kTabledColumns = 4;
+using WholeText = std::array<char, kTabledColumns>;
 constexpr auto kWholeTexts = [] {
   std::array<WholeText, kTabledWholes> texts{};
   for (std::uint32_t n = 0; n < kTabledWholes; ++n) {
@@ -80,15 +105,8 @@ constexpr auto kWholeTexts = [] {
   return texts;
 }();
 
-// Writes `whole`, which has room in `columns` (it is below 10^columns), so
-// that it ends just before `end`; nothing for 0.
-void write_whole(char* end, std::uint32_t whole, int columns) {
-  if (whole < kTabledWholes) {
-    // Of the four columns of its text, those beyond `columns` are blanks.
-    const auto shown = static_cast<std::size_t>(std::min(columns, 4));
-    std::memcpy(end - shown, kWholeTexts[whole].data() + 4 - shown, shown);
-    return;
-  }
+// The digits of a whole part of 10000 or more, ending just before `end`.
+void write_long_whole(char* end, std::uint32_t whole) {
   for (; whole >= 100; whole /= 100) end = write_pair(end, whole % 100);
   if (whole >= 10) {
     write_pair(end, whole);
@@ -97,11 +115,68 @@ void write_whole(char* end, std::uint32_t whole, int columns) {
   }
 }
 
-// The field of a positive normal x = m × 2^e (m of 24 bits) when y = x × 10^d
-// is below 10^7: then every digit down to the last decimal is kept, and the
-// units of the last decimal are y rounded half up, ⌊(⌊2y⌋ + 1) / 2⌋. And y =
-// m × 5^d × 2^(e+d) exactly: m × 5^d has at most 41 bits, f = -(e+d) of them
-// fraction bits, and 0 ≤ f ≤ 30 takes in every x from 2^-(7+d).
+// Fills the columns from `from` up to `end` with `whole` right-aligned, which
+// has room there (it is below 10^columns), after blanks; all blanks for 0.
+// Inline, so that for a field of a known width the two copies are of known
+// sizes: a few stores, no loop.
+inline void write_whole(char* from, char* end, std::uint32_t whole) {
+  const auto columns = static_cast<std::size_t>(end - from);
+  // Of the four columns of a tabled text, those beyond `columns` are blanks.
+  const std::size_t shown = std::min(columns, kTabledColumns);
+  std::memcpy(from, kBlankField, columns - shown);
+  // A whole part of four columns or fewer is below 10^4: tabled.
+  if (columns <= kTabledColumns || whole < kTabledWholes) {
+    std::memcpy(end - shown, kWholeTexts[whole].data() + kTabledColumns - shown, shown);
+  } else {
+    write_long_whole(end, whole);
+  }
+}
+
+// Whether `least` ≤ x < `beyond`, for positive finite bounds: the bits of
+// positive reals are in their order, and those of negative reals, zeros
+// below `least` and NaNs lie outside, so one comparison of integers decides.
+inline bool within(float x, float least, float beyond) {
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const auto least_bits = std::bit_cast<std::uint32_t>(least);
+  return bits - least_bits < std::bit_cast<std::uint32_t>(beyond) - least_bits;
+}
+
+// The field of `units` of the last decimal, which fit in the field (they are
+// below 10^(width - 1)): from the right the decimals, two digits at a time,
+// the point, and the whole part after its blanks, up to 9999 in one piece
+// from its text.
+inline char* write_units(char* out, std::uint32_t units, int width, int decimals) {
+  char* at = out + width;
+  const auto scale = static_cast<std::uint32_t>(kPowersOf10[decimals]);
+  const std::uint32_t whole = units / scale;
+  std::uint32_t fraction = units - whole * scale;
+  for (int pending = decimals; pending >= 2; pending -= 2) {
+    at = write_pair(at, fraction % 100);
+    fraction /= 100;
+  }
+  if (decimals % 2 == 1) {
+    at -= 2;
+    std::memcpy(at, kPointAndDigits[fraction].data(), 2);
+  } else {
+    *--at = '.';
+  }
+  write_whole(out, at, whole);
+  if (whole == 0 && decimals == 0) at[-1] = '0';  // "0." for zero with no decimals
+  return out + width;
+}
+
+// The units of the last decimal of x, ⌊x × 10^d + ½⌋ (exact where the
+// product reaches, below).
+inline std::uint32_t units_of(float x, int decimals) {
+  return static_cast<std::uint32_t>(static_cast<double>(x) * kScales[decimals] + 0.5);
+}
+
+// The field of x from 2^-(7+d) up to, not including, 10^(7-d): y = x × 10^d
+// is below 10^7 there, so every digit down to the last decimal is kept, and
+// the units of the last decimal are y rounded half up, ⌊y + ½⌋. Both are
+// exact in double precision: x = m × 2^e (m of 24 bits) makes y = m × 5^d ×
+// 2^(e+d), whose m × 5^d has at most 41 bits, and f = -(e+d) ≤ 30 of them
+// are fraction bits, so that y + ½ needs at most 42.
 //
 // The first rounding, to sixteen significant digits, changes nothing here: of
 // those digits at least 16 - 7 = 9 lie after the point of y, so it moves y by
@@ -114,20 +189,14 @@ void write_whole(char* end, std::uint32_t whole, int columns) {
 // write nothing.
 template <typename Elsewhere>
 inline char* write_by_product(char* out, float x, int width, int decimals, Elsewhere elsewhere) {
-  const auto bits = std::bit_cast<std::uint32_t>(x);
-  // For a positive x, bits >> 23 is the biased exponent, and e = that - 150.
-  // Negative values (the sign bit makes f < 0: the table shows none), zeros
-  // and denormals (f ≥ 143) and non-finite values (f < 0) fall outside, and
-  // so do fields too narrow for the point and the decimals or wider than any
-  // of the program.
-  const int fraction_bits = 150 - static_cast<int>(bits >> 23) - decimals;
-  if (decimals < 0 || decimals > kMaxProductDecimals || fraction_bits < 0 || fraction_bits > kMaxFractionBits ||
-      width < decimals + 2 || width > kMaxProductWidth) {
+  // Negative values, zeros, denormals and non-finite values (a NaN compares
+  // false) fall outside, and so do fields too narrow for the point and the
+  // decimals or wider than any of the program.
+  if (decimals < 0 || decimals > kMaxProductDecimals || width < decimals + 2 || width > kMaxProductWidth ||
+      !within(x, kLeastByProduct[decimals], kBeyondByProduct[decimals])) {
     return elsewhere(out, x, width, decimals);
   }
-  const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
-  const std::uint64_t twice_y = (m * kPowersOf5[decimals]) << 1 >> fraction_bits;  // ⌊2y⌋
-  const std::uint64_t units = (twice_y + 1) >> 1;
+  const std::uint32_t units = units_of(x, decimals);
   // Each digit of `units` takes a column and the point one more; the
   // decimals, and a "0" before the point when there are none, find room.
   // A value too wide for the field shows asterisks whatever its rounding to
@@ -136,24 +205,8 @@ inline char* write_by_product(char* out, float x, int width, int decimals, Elsew
     std::memcpy(out, kAsteriskField, static_cast<std::size_t>(width));
     return out + width;
   }
-  if (twice_y >= 2 * kAllKept) return elsewhere(out, x, width, decimals);
 
-  // Blanks first; then from the right the decimals, two digits at a time,
-  // the point, and the whole part, up to 9999 in one piece from its text.
-  std::memcpy(out, kBlankField, static_cast<std::size_t>(width));
-  char* at = out + width;
-  const auto scale = static_cast<std::uint32_t>(kPowersOf10[decimals]);
-  const auto whole = static_cast<std::uint32_t>(units / scale);
-  auto fraction = static_cast<std::uint32_t>(units - whole * scale);
-  for (int pending = decimals; pending >= 2; pending -= 2) {
-    at = write_pair(at, fraction % 100);
-    fraction /= 100;
-  }
-  if (decimals % 2 == 1) *--at = static_cast<char>('0' + fraction);
-  *--at = '.';
-  write_whole(at, whole, width - decimals - 1);
-  if (whole == 0 && decimals == 0) at[-1] = '0';  // "0." for zero with no decimals
-  return out + width;
+  return write_units(out, units, width, decimals);
 }
 
 // ---- The field by exact integer arithmetic.
@@ -339,37 +392,98 @@ char* exactly(char* out, float value, int width, int decimals) {
 
 namespace {
 
-// A field of any width and decimals.
-char* write_any(char* out, float value, FixedEdit edit) {
-  return write_by_product(out, value, edit.width, edit.decimals, write_exactly);
+constexpr float next_above(float x) { return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) + 1); }
+constexpr float next_below(float x) { return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) - 1); }
+
+// The least positive value whose units overflow a field of `width` with
+// `decimals` (asterisks), found from its estimate a real at a time.
+constexpr float first_too_wide(int width, int decimals) {
+  const double overflow = static_cast<double>(kPowersOf10[width - 1]);
+  const auto overflows = [&](float x) { return static_cast<double>(x) * kScales[decimals] + 0.5 >= overflow; };
+  float x = static_cast<float>((overflow - 0.5) / kScales[decimals]);
+  while (overflows(next_below(x))) x = next_below(x);
+  while (!overflows(x)) x = next_above(x);
+  return x;
 }
 
-// A field of the width and decimals of one of the program's layouts, known
-// when the program is compiled: the checks of the product's reach and the
-// digit loops are settled then, not for every value of a table.
+// Whether x is `least` or above, for a positive finite `least`: the positive
+// reals and, above them, the positive infinity and NaNs, whose fields are
+// asterisks as a value too wide is.
+inline bool at_or_above(float x, float least) {
+  const auto least_bits = std::bit_cast<std::uint32_t>(least);
+  return std::bit_cast<std::uint32_t>(x) - least_bits < 0x8000'0000u - least_bits;
+}
+
+// A field of a known edit that the loop below leaves to this: a negative or
+// very small value, or one beyond the product's reach that fits the field,
+// by the product's whole route or by exact arithmetic. Apart, so that the
+// loop stays small.
 template <int kWidth, int kDecimals>
-char* write_as(char* out, float value, FixedEdit) {
-  return write_by_product(out, value, kWidth, kDecimals, write_exactly);
+[[gnu::noinline]] void write_elsewhere_as(char* out, float value) {
+  write_by_product(out, value, kWidth, kDecimals, write_exactly);
+}
+
+// Fields of a width and decimals of one of the program's layouts, known when
+// the program is compiled, for the values from `value` up to `end`. Between
+// the product's least and the first value too wide for the field, which
+// settles both checks of the product with one comparison, the units go
+// straight to their digits; from that first value too wide on, asterisks,
+// since rounding to seven digits never takes a digit off the whole part.
+template <int kWidth, int kDecimals>
+[[gnu::always_inline]] inline void write_run_as(char* out, const float* value, const float* end, std::size_t stride) {
+  static_assert(kDecimals <= kMaxProductDecimals && kWidth >= kDecimals + 2 && kWidth <= kMaxProductWidth);
+  constexpr float kLeast = kLeastByProduct[kDecimals];
+  constexpr float kTooWide = first_too_wide(kWidth, kDecimals);
+  constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], kTooWide);
+  for (; value != end; ++value, out += stride) {
+    if (within(*value, kLeast, kBeyond)) [[likely]] {
+      write_units(out, units_of(*value, kDecimals), kWidth, kDecimals);
+    } else if (at_or_above(*value, kTooWide)) {
+      std::memcpy(out, kAsteriskField, kWidth);
+    } else {
+      write_elsewhere_as<kWidth, kDecimals>(out, *value);
+    }
+  }
+}
+
+// Fields of any width and decimals.
+[[gnu::noinline]] void write_any_run(char* out, const float* value, const float* end, std::size_t stride,
+                                     FixedEdit edit) {
+  for (; value != end; ++value, out += stride) write_by_product(out, *value, edit.width, edit.decimals, write_exactly);
+}
+
+[[gnu::always_inline]] inline void write_run(char* out, const float* value, const float* end, std::size_t stride,
+                                             FixedEdit edit) {
+  switch (edit.width * 100 + edit.decimals) {
+    case 601: return write_run_as<6, 1>(out, value, end, stride);
+    case 602: return write_run_as<6, 2>(out, value, end, stride);
+    case 600: return write_run_as<6, 0>(out, value, end, stride);
+    case 704: return write_run_as<7, 4>(out, value, end, stride);
+    case 804: return write_run_as<8, 4>(out, value, end, stride);
+    case 904: return write_run_as<9, 4>(out, value, end, stride);
+    case 1107: return write_run_as<11, 7>(out, value, end, stride);
+    default: return write_any_run(out, value, end, stride, edit);
+  }
 }
 
 }  // namespace
 
-FieldWriter field_writer(FixedEdit edit) {
-  switch (edit.width * 100 + edit.decimals) {
-    case 600: return write_as<6, 0>;
-    case 601: return write_as<6, 1>;
-    case 602: return write_as<6, 2>;
-    case 704: return write_as<7, 4>;
-    case 804: return write_as<8, 4>;
-    case 904: return write_as<9, 4>;
-    case 1107: return write_as<11, 7>;
-    default: return write_any;
+std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values) {
+  const float* value = values.data();
+  const float* const end = value + values.size();
+  for (const FieldRun& run : runs) {
+    const auto left = static_cast<std::size_t>(end - value);
+    const float* const run_end = value + std::min(run.count, left);
+    write_run(record + run.column, value, run_end, run.stride, run.edit);
+    value = run_end;
+    if (run.count > left) break;
   }
+  return static_cast<std::size_t>(value - values.data());
 }
 
 char* write_fixed_field(char* out, float value, int width, int decimals) {
-  const FixedEdit edit{width, decimals};
-  return field_writer(edit)(out, value, edit);
+  write_run(out, &value, &value + 1, static_cast<std::size_t>(width), {width, decimals});
+  return out + width;
 }
 
 std::string fixed_field(float value, int width, int decimals) {

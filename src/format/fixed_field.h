@@ -1,6 +1,8 @@
 // The Fw.d fixed-point field of a 32-bit real.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace windload {
@@ -18,10 +20,21 @@ struct FixedEdit {
   int decimals;
 };
 
-// What write_fixed_field does for one edit descriptor, chosen once: a layout
-// walked again and again writes its fields through these.
-using FieldWriter = char* (*)(char* out, float value, FixedEdit edit);
-FieldWriter field_writer(FixedEdit edit);
+// Fields of one edit descriptor in a record, each the same distance after
+// the one before.
+struct FieldRun {
+  std::size_t column;  // where the first field's text starts in the record
+  std::size_t stride;  // from one field's start to the next one's
+  std::size_t count;
+  FixedEdit edit;
+};
+
+// Writes `values` into the fields of `runs` in order, as write_fixed_field
+// does, each run's columns counted from `record`, and nothing between the
+// fields. Returns how many it wrote: one a field, or every value when there
+// are fewer. A layout walked again and again writes a record's fields in one
+// call.
+std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values);
 
 // The same field as a string of its own.
 std::string fixed_field(float value, int width, int decimals);
@@ -30,9 +43,9 @@ std::string fixed_field(float value, int width, int decimals);
 // hold the first to the second over the whole reach of the first.
 namespace fixed_field_paths {
 
-// From a 64-bit product of the value's bits, for d = `decimals` from 0 to 7,
-// a width from d + 2 to 20, and a positive value from 2^-(7 + d) up to, not
-// including, 10^(7 - d). Returns out + width, or nullptr, with nothing
+// From the product x × 10^d in double precision, for d = `decimals` from 0
+// to 7, a width from d + 2 to 20, and a positive value from 2^-(7 + d) up to,
+// not including, 10^(7 - d). Returns out + width, or nullptr, with nothing
 // written, for a field out of that reach.
 char* by_product(char* out, float value, int width, int decimals);
 

@@ -19,14 +19,9 @@ void RecordPlan::add(Layout layout, std::size_t& pending_blanks) {
       case LayoutItem::Kind::Blanks:
         pending_blanks += static_cast<std::size_t>(item.count);
         break;
-      case LayoutItem::Kind::RealField: {
-        PlannedRecord& record = records_.back();
-        const std::size_t stop = record.size;
-        const FixedEdit edit{item.width, item.decimals};
-        record.fields.push_back({stop + pending_blanks, stop, edit, field_writer(edit)});
-        append(pending_blanks, static_cast<std::size_t>(item.width), {});
+      case LayoutItem::Kind::RealField:
+        add_field(pending_blanks, {item.width, item.decimals});
         break;
-      }
       case LayoutItem::Kind::RecordBreak:
         records_.emplace_back();
         pending_blanks = 0;
@@ -39,6 +34,25 @@ void RecordPlan::add(Layout layout, std::size_t& pending_blanks) {
         break;
     }
   }
+}
+
+// A field joins the record's last run when it is alike and as far after the
+// run's last field as the run's fields are after each other.
+void RecordPlan::add_field(std::size_t& pending_blanks, FixedEdit edit) {
+  PlannedRecord& record = records_.back();
+  const std::size_t column = record.size + pending_blanks;
+  record.stops.push_back(record.size);
+  FieldRun* const last = record.runs.empty() ? nullptr : &record.runs.back();
+  const bool alike = last && last->edit.width == edit.width && last->edit.decimals == edit.decimals;
+  if (alike && last->count == 1) {
+    last->stride = column - last->column;
+    last->count = 2;
+  } else if (alike && column == last->column + last->count * last->stride) {
+    ++last->count;
+  } else {
+    record.runs.push_back({column, 0, 1, edit});
+  }
+  append(pending_blanks, static_cast<std::size_t>(edit.width), {});
 }
 
 // The pending blanks, then `text`, or blanks for a field of `columns`.

@@ -31,26 +31,21 @@ class RecordPlan {
   bool walk(std::span<const float> values, Emit&& emit);
 
  private:
-  struct Field {
-    std::size_t column;  // where its text starts in the record
-    std::size_t stop;    // the record's length when the walk stops at the field
-    FixedEdit edit;
-    FieldWriter write;
-  };
-
   // A record with blanks where its fields go, after the room for its
   // carriage control. A blank run is in place only where text or a field
   // follows it in the record.
   struct PlannedRecord {
     std::vector<char> room = std::vector<char>(kControlRoom + 1);
     std::size_t size = 0;
-    std::vector<Field> fields;
+    std::vector<FieldRun> runs;
+    std::vector<std::size_t> stops;  // for each field, the record's length when the walk stops at it
 
     char* bytes() { return room.data() + kControlRoom; }
   };
 
   void add(Layout layout, std::size_t& pending_blanks);
   void append(std::size_t& pending_blanks, std::size_t columns, std::string_view text);
+  void add_field(std::size_t& pending_blanks, FixedEdit edit);
 
   std::vector<PlannedRecord> records_;
   bool no_advance_ = false;
@@ -58,22 +53,18 @@ class RecordPlan {
 
 // Only the fields change from walk to walk, and the first byte, which the
 // channel writes its carriage control over: it is put back after each record.
+// Always inline: a table walks its row's plan once a row.
 template <typename Emit>
-bool RecordPlan::walk(std::span<const float> values, Emit&& emit) {
-  std::size_t next_value = 0;
+[[gnu::always_inline]] inline bool RecordPlan::walk(std::span<const float> values, Emit&& emit) {
   for (PlannedRecord& planned : records_) {
     char* const record = planned.bytes();
     const char first = record[0];
-    for (const Field& field : planned.fields) {
-      if (next_value == values.size()) {
-        emit(record, field.stop);
-        record[0] = first;
-        return false;
-      }
-      field.write(record + field.column, values[next_value++], field.edit);
-    }
-    emit(record, planned.size);
+    const std::size_t written = planned.runs.empty() ? 0 : write_field_runs(record, planned.runs, values);
+    values = values.subspan(written);
+    const bool stopped = written != planned.stops.size();
+    emit(record, stopped ? planned.stops[written] : planned.size);
     record[0] = first;
+    if (stopped) return false;
   }
   return no_advance_;
 }

@@ -2,45 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 namespace windload {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// A channel passes on at most this many bytes of a record at a time.
-constexpr std::size_t kPieceBytes = 132;
-
-// The bytes a record's first byte puts out before its text, held at the end
-// of one word: written in place before the record's text, they end where the
-// text begins.
-struct CarriageControl {
-  char word[kControlRoom];
-  std::size_t size;
-};
-
-constexpr CarriageControl control_of(std::string_view bytes) {
-  CarriageControl control{{}, bytes.size()};
-  bytes.copy(control.word + kControlRoom - bytes.size(), bytes.size());
-  return control;
-}
-
-constexpr CarriageControl kNothing = control_of("");
-constexpr CarriageControl kReturn = control_of("\r");
-constexpr CarriageControl kNewLine = control_of("\r\n");
-constexpr CarriageControl kEmptyLineFirst = control_of("\r\n\r\n");
-constexpr CarriageControl kNewPage = control_of("\r\n\f\b \r");
-
-const CarriageControl& carriage_control(char first, LineState state) {
-  const bool open = state == LineState::LineOpen;
-  switch (first) {
-    case '0': return open ? kEmptyLineFirst : kNewLine;
-    case '1': return kNewPage;
-    case '+': return kReturn;
-    default: return open ? kNewLine : kNothing;
-  }
-}
 
 }  // namespace
 
@@ -52,7 +19,8 @@ void Channel::write_record(std::string_view record) {
   write_pieces(room + kControlRoom, first, record.substr(first));
 }
 
-void Channel::write_record_in_place(char* record, std::size_t size) {
+// An empty record, one longer than a piece, or one that continues a line.
+void Channel::write_record_apart(char* record, std::size_t size) {
   if (size == 0) {
     record[0] = ' ';
     size = 1;
@@ -64,13 +32,8 @@ void Channel::write_record_in_place(char* record, std::size_t size) {
 // The carriage control and the first piece of a record go out in one write;
 // the rest of a record longer than a piece follows in pieces.
 void Channel::write_pieces(char* first, std::size_t size, std::string_view rest) {
-  if (state_ == LineState::LineContinued) {
-    put({first, size});
-  } else {
-    const CarriageControl& control = carriage_control(first[0], state_);
-    std::memcpy(first + 1 - kControlRoom, control.word, kControlRoom);
-    put({first + 1 - control.size, control.size + size - 1});
-  }
+  put(state_ == LineState::LineContinued ? std::string_view(first, size)
+                                          : with_carriage_control(first, size, state_ == LineState::LineOpen));
   for (std::size_t at = 0; at < rest.size(); at += kPieceBytes) put(rest.substr(at, kPieceBytes));
   state_ = LineState::LineOpen;
 }

@@ -9,6 +9,7 @@
 
 #include "format/control_room.h"
 #include "runtime/byte_sink.h"
+#include "runtime/carriage_control.h"
 #include "runtime/fatal_error.h"
 
 namespace windload {
@@ -36,8 +37,16 @@ class Channel {
   // The same for a record built at `record` with kControlRoom bytes of room
   // before it, and room for one byte when it is empty: the carriage control
   // is written into that room, so that it and the record go out in one write
-  // without a copy.
-  void write_record_in_place(char* record, std::size_t size);
+  // without a copy. Inline for a record of one piece, since a table writes
+  // one a row.
+  void write_record_in_place(char* record, std::size_t size) {
+    if (size == 0 || size > kPieceBytes || state_ == LineState::LineContinued) {
+      write_record_apart(record, size);
+      return;
+    }
+    put(with_carriage_control(record, size, state_ == LineState::LineOpen));
+    state_ = LineState::LineOpen;
+  }
 
   // A statement that ends without advancing, such as a prompt, leaves its
   // last line for what follows.
@@ -68,6 +77,10 @@ class Channel {
   void put(std::string_view bytes) {
     on_device(device_, [&] { sink_->put(bytes); });
   }
+  // A channel passes on at most this many bytes of a record at a time.
+  static constexpr std::size_t kPieceBytes = 132;
+
+  void write_record_apart(char* record, std::size_t size);
   void write_pieces(char* first, std::size_t size, std::string_view rest);
   void end_open_line();
 

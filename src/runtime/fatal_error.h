@@ -37,9 +37,10 @@ struct FatalError {
 };
 
 // Runs `step` on `device` ("CON" or "PRN"): the one place where a device's
-// refusal becomes the fatal error that names the device.
+// refusal becomes the fatal error that names the device. Always inline, so
+// that around a table's write of a record it costs nothing.
 template <typename Step>
-void on_device(std::string_view device, Step&& step) {
+[[gnu::always_inline]] inline void on_device(std::string_view device, Step&& step) {
   try {
     step();
   } catch (Refusal& refusal) {

@@ -1,7 +1,6 @@
 #include "runtime/records.h"
 
-#include <string>
-
+#include "format/control_room.h"
 #include "runtime/run_context.h"
 #include "runtime/units.h"
 
@@ -30,18 +29,25 @@ void write_records(RunContext& run, Unit unit, RecordPlan& plan, std::span<const
 void write_plain_line(RunContext& run, Unit unit, std::initializer_list<std::string_view> texts) {
   run.last_statement = Statement::Write;
   Channel& channel = channel_for(run, unit);
-  std::string record = " ";
+  // The record is built after room for its carriage control, which the
+  // channel writes over its first byte: a table's empty lines go out without
+  // a copy.
+  char room[kControlRoom + 1 + kPlainLineRoom];
+  char* const record = room + kControlRoom;
+  const std::size_t full = 1 + kPlainLineRoom;
+  record[0] = ' ';
+  std::size_t size = 1;
   for (std::string_view text : texts) {
-    for (std::size_t room = kPlainLineRoom + 1 - record.size(); text.size() >= room;
-         room = kPlainLineRoom) {
-      record.append(text.substr(0, room));
-      text.remove_prefix(room);
-      channel.write_record(record);
-      record.assign(1, ' ');
+    for (std::size_t left = full - size; text.size() >= left; left = kPlainLineRoom) {
+      text.copy(record + size, left);
+      text.remove_prefix(left);
+      channel.write_record_in_place(record, full);
+      record[0] = ' ';
+      size = 1;
     }
-    record.append(text);
+    size += text.copy(record + size, text.size());
   }
-  channel.write_record(record);
+  channel.write_record_in_place(record, size);
 }
 
 void clear_screen(RunContext& run) { write_plain_line(run, kConsole, {"\x1b", "[2J"}); }

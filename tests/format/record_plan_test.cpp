@@ -1,6 +1,7 @@
 #include "format/record_plan.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,37 @@ TEST(RecordPlan, RepeatsNestAndJoinTheRecordsAroundThem) {
 TEST(RecordPlan, AFieldTakesExactlyItsWidthAsterisksWhenTheValueDoesNotFit) {
   static constexpr LayoutItem layout[] = {Text(" "), RealField(6, 2), Blanks(1), RealField(6, 2)};
   EXPECT_EQ(walk(layout, {1000.0f, -0.004f}).records, (std::vector<std::string>{" ******    .00"}));
+}
+
+// Alike fields at even steps are written together, a step or an edit that
+// differs starts anew, and every field shows what it shows alone, whatever
+// its neighbours: values in and out of the fast reach side by side, the walk
+// stopping after each count of them.
+TEST(RecordPlan, EachFieldOfARunShowsWhatItShowsAlone) {
+  static constexpr LayoutItem layout[] = {
+      Text(" "), RealField(6, 1), Blanks(1), RealField(6, 1), Blanks(1), RealField(6, 1), Blanks(2),
+      RealField(6, 1), RealField(6, 2), Blanks(1), RealField(6, 1), Blanks(1), RealField(7, 3), Blanks(1),
+      RealField(6, 1), Text("|"),
+  };
+  struct Field {
+    std::size_t blanks_before;
+    int width;
+    int decimals;
+  };
+  constexpr Field kFields[] = {{0, 6, 1}, {1, 6, 1}, {1, 6, 1}, {2, 6, 1}, {0, 6, 2}, {1, 6, 1}, {1, 7, 3}, {1, 6, 1}};
+  const std::vector<float> values = {
+      9999.94f, 9999.95f, -3.25f, 0.04f, std::numeric_limits<float>::quiet_NaN(), 1e9f, 0.0005f,
+      std::numeric_limits<float>::infinity(),
+  };
+  for (std::size_t given = 0; given <= values.size(); ++given) {
+    std::string want = " ";
+    for (std::size_t k = 0; k < given; ++k) {
+      want += std::string(kFields[k].blanks_before, ' ') + fixed_field(values[k], kFields[k].width, kFields[k].decimals);
+    }
+    if (given == values.size()) want += "|";
+    const Walked walked = walk(layout, std::vector<float>(values.begin(), values.begin() + given));
+    EXPECT_EQ(walked.records, std::vector<std::string>{want}) << given << " values";
+  }
 }
 
 }  // namespace

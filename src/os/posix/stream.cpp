@@ -8,16 +8,32 @@
 
 namespace windload::os {
 
-Result<> Stream::write_all(std::string_view bytes) const {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(posix::fd_of(*this), bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return failed(posix::last_error());
+namespace {
+
+// What a first write left over: short writes completed, interrupted ones
+// retried.
+[[gnu::noinline]] Result<> write_rest(int fd, std::string_view bytes, ssize_t written) {
+  for (;;) {
+    if (written < 0) {
+      if (errno != EINTR) return failed(posix::last_error());
+    } else {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      if (bytes.empty()) return done;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    written = ::write(fd, bytes.data(), bytes.size());
   }
-  return done;
+}
+
+}  // namespace
+
+// One write takes the whole of nearly every piece, and a table makes one a
+// record: that case is kept to the call.
+Result<> Stream::write_all(std::string_view bytes) const {
+  if (bytes.empty()) return done;
+  const int fd = posix::fd_of(*this);
+  const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+  if (written == static_cast<ssize_t>(bytes.size())) return done;
+  return write_rest(fd, bytes, written);
 }
 
 ReadResult Stream::read_some(char* bytes, std::size_t size) const {
