@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "format/fixed_field.h"
 #include "fixed_field_reference.h"
+#include "format/fixed_field.h"
 #include "fuzz_check.h"
 
 namespace {

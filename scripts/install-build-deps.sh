@@ -14,8 +14,9 @@
 #   fuzz     the fuzz targets: build, with clang and its libFuzzer
 #   bench    the benchmark (bench/run.sh): pdf, with Python 3, strace, GNU time,
 #            valgrind (its callgrind counts the instructions) and poppler-utils
-#   ci       what only .ci/run uses besides: lintian, and a German locale with
-#            German messages (a test shows that a cause stays English)
+#   ci       what only .ci/run uses besides: lintian, a German locale with
+#            German messages (a test shows that a cause stays English), and
+#            clang-format for the order of the includes
 #   windows  the Windows build and its tests under Wine (scripts/windows-tests.sh):
 #            test, with MinGW-w64 g++, GoogleTest's sources, Wine, tmux and the
 #            locales (its console test makes a Japanese one of its own)
@@ -37,7 +38,7 @@ packages_of() {
     package) echo "$(packages_of pdf) python3 dpkg-dev file" ;;
     fuzz) echo "$(packages_of build) clang libclang-rt-14-dev" ;;
     bench) echo "$(packages_of pdf) python3 strace time valgrind poppler-utils" ;;
-    ci) echo lintian locales libc-l10n ;;
+    ci) echo lintian locales libc-l10n clang-format ;;
     windows) echo "$(packages_of test) g++-mingw-w64-x86-64-posix googletest wine wine64 tmux locales" ;;
   esac
 }

@@ -9,6 +9,8 @@
 //       values and COUNT random patterns (a fixed seed)
 // Exit status 0 when every field matches, 1 on a mismatch, 2 on a bad command
 // line or when the reference itself fails its known cases.
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -23,11 +25,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <time.h>
 #include <vector>
 
-#include "format/fixed_field.h"
 #include "fixed_field_reference.h"
+#include "format/fixed_field.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "text/cp932_text.h"
 #include "format/layout.h"
+#include "text/cp932_text.h"
 
 namespace windload {
 

@@ -3,9 +3,9 @@
 #include <bit>
 #include <cmath>
 
+#include "arithmetic/extended.h"
 #include "calculators/radian_factor.h"
 #include "os/trigonometry.h"
-#include "arithmetic/extended.h"
 
 namespace windload {
 

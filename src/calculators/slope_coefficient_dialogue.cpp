@@ -6,12 +6,12 @@
 
 #include "calculators/result_title.h"
 #include "calculators/slope_coefficient.h"
-#include "text/cp932_text.h"
 #include "runtime/input.h"
 #include "runtime/records.h"
-#include "steps/question.h"
-#include "steps/output_preparation.h"
 #include "runtime/units.h"
+#include "steps/output_preparation.h"
+#include "steps/question.h"
+#include "text/cp932_text.h"
 
 namespace windload {
 

@@ -6,10 +6,10 @@
 
 #include "calculators/result_title.h"
 #include "calculators/wind_force_coefficient.h"
-#include "text/cp932_text.h"
 #include "runtime/records.h"
-#include "steps/question.h"
 #include "steps/output_preparation.h"
+#include "steps/question.h"
+#include "text/cp932_text.h"
 
 namespace windload {
 

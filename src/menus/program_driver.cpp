@@ -4,7 +4,6 @@
 
 #include "calculators/slope_coefficient_dialogue.h"
 #include "calculators/wind_force_dialogue.h"
-#include "tables/wind_pressure_dialogue.h"
 #include "os/interruptions.h"
 #include "os/program.h"
 #include "os/stream.h"
@@ -12,6 +11,7 @@
 #include "runtime/records.h"
 #include "runtime/run.h"
 #include "steps/question.h"
+#include "tables/wind_pressure_dialogue.h"
 #include "text/cp932_text.h"
 
 namespace windload {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "runtime/channel.h"
 #include "format/layout.h"
+#include "runtime/channel.h"
 #include "runtime/unit.h"
 
 namespace windload {

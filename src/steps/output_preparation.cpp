@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "text/cp932_text.h"
 #include "runtime/pause.h"
 #include "runtime/records.h"
 #include "runtime/units.h"
+#include "text/cp932_text.h"
 
 namespace windload {
 

@@ -4,11 +4,11 @@
 #include <span>
 #include <string_view>
 
-#include "text/cp932_text.h"
 #include "arithmetic/extended.h"
 #include "runtime/records.h"
-#include "steps/output_preparation.h"
 #include "runtime/units.h"
+#include "steps/output_preparation.h"
+#include "text/cp932_text.h"
 #include "velocity_pressure/velocity_pressure.h"
 
 namespace windload {

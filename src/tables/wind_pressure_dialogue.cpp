@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "text/cp932_text.h"
 #include "runtime/pause.h"
 #include "runtime/records.h"
 #include "steps/question.h"
 #include "tables/pressure_table.h"
+#include "text/cp932_text.h"
 
 namespace windload {
 

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "case_names.h"
 #include "arithmetic/extended.h"
+#include "case_names.h"
 #include "velocity_pressure/velocity_pressure.h"
 
 namespace windload {

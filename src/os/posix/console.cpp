@@ -12,9 +12,9 @@
 #include <string>
 
 #include "os/cp932_codec.h"
+#include "os/posix/console.h"
 #include "os/posix/descriptor.h"
 #include "os/posix/errors.h"
-#include "os/posix/console.h"
 #include "text/ascii.h"
 
 namespace windload::os {
