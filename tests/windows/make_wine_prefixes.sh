@@ -48,6 +48,8 @@ export WINEPREFIX="$prefix"
 cp -a "$prefix" "$no_printer"
 cp -a "$prefix" "$prompting"
 
+# The port's command expands WINDLOAD_TEST_PRINTOUT, in each job's environment.
+# shellcheck disable=SC2016
 "$wine" "$test_printers" \
   'Test Printer=|cat >> "${WINDLOAD_TEST_PRINTOUT:-/dev/null}"' \
   'Failing Printer=|cat > /dev/null && exit 3' \
