@@ -16,6 +16,11 @@ set(WINDLOAD_WINE /usr/lib/wine/wine64 CACHE FILEPATH "The 64-bit Wine loader th
 get_filename_component(wine_directory ${WINDLOAD_WINE} DIRECTORY)
 find_program(WINDLOAD_WINESERVER NAMES wineserver64 wineserver HINTS ${wine_directory} REQUIRED)
 set(WINDLOAD_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+# Two more, for the runs that must find no printer that prints without a
+# dialogue: one with no printer, one whose only printer prompts. A run is
+# given one of them by WINDLOAD_WINE_PREFIX in its environment (wine-run).
+set(WINDLOAD_WINE_PREFIX_NO_PRINTER ${PROJECT_BINARY_DIR}/wine-prefix-no-printer)
+set(WINDLOAD_WINE_PREFIX_PROMPTING ${PROJECT_BINARY_DIR}/wine-prefix-prompting)
 # Wine takes its printers from CUPS: it is asked at a socket where nothing
 # listens, with no default destination of LPDEST or PRINTER, so that no
 # printer of the machine's comes into the prefix. (The arguments of env.)

@@ -23,7 +23,15 @@ TABLE_PRINTED = "1\n1\n1\n3\n\n3\n2\n"
 REFUSED_WRITE = b"\r\nrun-time error F6421: WRITE(PRN)\r\n- write refused by the device\r\n"
 REFUSED_CLOSE = b"\r\nrun-time error F6421: CLOSE(PRN)\r\n- write refused by the device\r\n"
 
+TABLE_TITLE = sj("*** 建 築 物 の 風 圧 力 計 算 表 ***")
+NO_PDF_PRINTER = b"the printer \"Microsoft Print to PDF\" is not installed"
+
 REFERENCE_BIN = os.environ.get("WINDLOAD_REFERENCE_BIN", "")
+# The build's other prefixes (tests/windows): one with no printer, one whose
+# only printer, its default, prompts for a file name. WINDLOAD_WINE_PREFIX
+# gives a run one of them; unset, the run has the tests' printers.
+NO_PRINTER_PREFIX = os.environ.get("WINDLOAD_WINE_PREFIX_NO_PRINTER", "")
+PROMPTING_PREFIX = os.environ.get("WINDLOAD_WINE_PREFIX_PROMPTING", "")
 FONT = os.environ.get("WINDLOAD_TEST_FONT", "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf")
 NO_JAPANESE_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
 
@@ -177,6 +185,36 @@ class WindowsPrinter(unittest.TestCase):
                 result = run(TABLE_PRINTED, env=windows_environment(setting, printout, font_file))
                 self.assertEqual((result.status, result.stderr), (1, b"windload: PRN: " + sj(cause) + CR_LF + report))
                 self.assertFalse(os.path.exists(printout))
+
+    def test_a_piped_run_with_the_unset_setting_writes_the_printer_file_whatever_the_printers(self):
+        # A usable default printer with the tests' printers, none in the
+        # others: a script's answers keep the printer file either way, and
+        # nothing is said of it.
+        for name, prefix in (("the tests' printers", None), ("no printer", NO_PRINTER_PREFIX),
+                             ("a prompting printer", PROMPTING_PREFIX)):
+            with self.subTest(name):
+                self.assertNotEqual(prefix, "", "the prefix is not set")
+                directory = scratch(self)
+                printout = os.path.join(directory, "job.ps")
+                env = {**windows_environment(None, printout), "WINDLOAD_WINE_PREFIX": prefix}
+                result = run(TABLE_PRINTED, env=env, cwd=directory)
+                self.assertEqual((result.status, result.stderr), (0, b""))
+                self.assertEqual(os.listdir(directory), ["WINDLOAD.PRN"])
+                with open(os.path.join(directory, "WINDLOAD.PRN"), "rb") as printed:
+                    self.assertIn(TABLE_TITLE, printed.read())
+
+    def test_a_pdf_document_is_refused_without_the_pdf_printer(self):
+        for name, prefix in (("no printer", NO_PRINTER_PREFIX), ("a prompting printer", PROMPTING_PREFIX)):
+            with self.subTest(name):
+                self.assertTrue(prefix, "the prefix is not set")
+                directory = scratch(self)
+                document = system_path(os.path.join(directory, "plans.pdf"))
+                env = {**windows_environment(document, os.path.join(directory, "port.ps")),
+                       "WINDLOAD_WINE_PREFIX": prefix}
+                result = run(TABLE_PRINTED, env=env)
+                self.assertEqual((result.status, result.stderr),
+                                 (1, b"windload: PRN: " + sj(document) + b": " + NO_PDF_PRINTER + CR_LF + REFUSED_WRITE))
+                self.assertEqual(os.listdir(directory), [])
 
     def test_a_name_beyond_ascii_is_the_files_and_its_cause_line_is_code_page_932(self):
         directory = scratch(self)

@@ -9,6 +9,8 @@ program's exit code on the screen when it has ended.
     WINDLOAD_EXE, CONSOLE_KEYS, COMMAND_TOOL   the build's programs
     WINDLOAD_WINE_RUN                          what runs them under Wine
     WINDLOAD_WINE_PREFIX                       its prefix, with the tests' printers
+    WINDLOAD_WINE_PREFIX_NO_PRINTER            the build's prefix with no printer
+    WINDLOAD_WINE_PREFIX_PROMPTING             and its prefix whose only printer prompts
     WINDLOAD_TEST_FONT                         the Japanese font they draw with
     WINDLOAD_LOCALE_DIR                        where the locale is made
 """
@@ -32,6 +34,8 @@ CONSOLE_KEYS = os.environ.get("CONSOLE_KEYS", "")
 COMMAND_TOOL = os.environ.get("COMMAND_TOOL", "")
 LOCALE_DIR = os.environ.get("WINDLOAD_LOCALE_DIR", "")
 WINE_PREFIX = os.environ.get("WINDLOAD_WINE_PREFIX", "")
+NO_PRINTER_PREFIX = os.environ.get("WINDLOAD_WINE_PREFIX_NO_PRINTER", "")
+PROMPTING_PREFIX = os.environ.get("WINDLOAD_WINE_PREFIX_PROMPTING", "")
 FONT = os.environ.get("WINDLOAD_TEST_FONT", "")
 LOCALE = "ja_JP.UTF-8"
 
@@ -221,14 +225,23 @@ class WineConsole(unittest.TestCase):
         table = ((PRINT_PROMPT, "1"), (MAIN_PROMPT, "1"), (SUBMENU_PROMPT, "1"), (HEIGHT_PROMPT, "1"), (PAUSE, ""))
         stop = ((SUBMENU_PROMPT, "3"), ("番号(1 ･･ 2)を選択してください。", "2"))
         no_japanese_font = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
-        for font, notice in ((FONT, None),
-                             (no_japanese_font, "windload: PRN: printing to WINDLOAD.PRN: "
-                                                f"{windows_path(no_japanese_font)} has no Japanese glyphs")):
-            with self.subTest(font=font):
+        to_file = "windload: PRN: printing to WINDLOAD.PRN: "
+        no_printer = to_file + "no printer is set up"
+        # The prefix with the tests' printers, with no printer, and with only
+        # one that prompts: a printer that would ask for a file name counts as
+        # none.
+        for prefix, font, notice in (
+                (WINE_PREFIX, FONT, None),
+                (WINE_PREFIX, no_japanese_font, to_file + f"{windows_path(no_japanese_font)} has no Japanese glyphs"),
+                (NO_PRINTER_PREFIX, FONT, no_printer),
+                (PROMPTING_PREFIX, FONT, no_printer)):
+            with self.subTest(prefix=os.path.basename(prefix), font=font):
+                self.assertTrue(prefix, "the prefix is not set")
                 directory = tempfile.mkdtemp(dir=self.directory)
                 printout = os.path.join(directory, "job.ps")
                 console = Console(self, cwd=directory, env={"WINDLOAD_TEST_PRINTOUT": printout,
-                                                            "WINDLOAD_FONT": windows_path(font)})
+                                                            "WINDLOAD_FONT": windows_path(font),
+                                                            "WINDLOAD_WINE_PREFIX": prefix})
                 console.answer(*table)
                 screen = console.wait_for(SUBMENU_PROMPT, count=2)
                 console.answer(*stop)
