@@ -2,19 +2,17 @@
 the computation worked here, the text table's bytes and digits, the usage
 errors and a failed write."""
 
-import os
 import random
-import subprocess
 import unittest
 from dataclasses import dataclass, field
 
 from code_of_2000 import TERRAINS, csv_rows, factors, metres, rounded
-from windload_run import BINARY, PROGRAM, linux_only, program_environment
+from command_checks import CommandChecks, command
+from windload_run import linux_only
 
 
 def building(*arguments):
-    return subprocess.run([*PROGRAM, "building", *arguments], capture_output=True, stdin=subprocess.DEVNULL,
-                          env=program_environment())
+    return command("building", *arguments)
 
 
 @dataclass
@@ -118,7 +116,9 @@ class TextTable(unittest.TestCase):
         self.assertEqual(text[-1], f"# base shears: X {records[-1][7]} kN, Y {records[-1][9]} kN")
 
 
-class UsageErrors(unittest.TestCase):
+class UsageErrors(CommandChecks, unittest.TestCase):
+    NAME = "building"
+
     def test_each_is_one_line_exit_2_and_no_output(self):
         site = ["--v0=34", "--terrain=III"]
         cases = [
@@ -142,37 +142,21 @@ class UsageErrors(unittest.TestCase):
             ([*site, "--width=24", "--parapet=10000", "4.2"], "a parapet is 0 to 9999 m"),
             (["--v0=35", "--terrain=III", "--width=24", "4.2"], "--v0 must be one of 30, 32, 34"),
         ]
-        for arguments, message in cases:
-            with self.subTest(arguments=arguments):
-                result = building(*arguments)
-                self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stdout, b"")
-                self.assertRegex(result.stderr.decode("ascii"), r"^windload building: [^\n]+\n\Z")
-                self.assertIn(message, result.stderr.decode("ascii"))
+        self.check_usage_errors(cases)
 
 
-class HelpVersionAndWriteErrors(unittest.TestCase):
+class HelpVersionAndWriteErrors(CommandChecks, unittest.TestCase):
+    NAME = "building"
+
     def test_help_and_version(self):
-        usage = building("--help")
-        self.assertEqual((usage.returncode, usage.stderr), (0, b""))
-        self.assertTrue(usage.stdout.startswith(b"Usage: windload building "))
-        version = building("--version")
-        program_version = subprocess.run([*PROGRAM, "--version"], capture_output=True, env=program_environment())
-        self.assertEqual((version.returncode, version.stdout), (0, program_version.stdout))
-        self.assertIn(b"windload building",
-                      subprocess.run([*PROGRAM, "--help"], capture_output=True, env=program_environment()).stdout)
+        self.check_help_and_version()
 
     @linux_only("/dev/full and a closed descriptor through /bin/sh")
     def test_a_failed_write_is_reported_with_exit_1(self):
-        for command, error in (('"$0" building --v0=34 --terrain=3 --width=9 200x2 --csv >/dev/full',
-                                "No space left on device"),
-                               ('"$0" building --help >/dev/full', "No space left on device"),
-                               ('"$0" building --v0=34 --terrain=3 --width=9 5 >&-', "Bad file descriptor")):
-            with self.subTest(command=command):
-                result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], capture_output=True,
-                                        env=program_environment())
-                self.assertEqual(result.returncode, 1)
-                self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())
+        self.check_write_errors((('"$0" building --v0=34 --terrain=3 --width=9 200x2 --csv >/dev/full',
+                                  "No space left on device"),
+                                 ('"$0" building --help >/dev/full', "No space left on device"),
+                                 ('"$0" building --v0=34 --terrain=3 --width=9 5 >&-', "Bad file descriptor")))
 
 
 if __name__ == "__main__":

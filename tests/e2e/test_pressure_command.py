@@ -4,19 +4,17 @@ the usage errors and a failed write."""
 
 import decimal
 import math
-import os
 import re
 import struct
-import subprocess
 import unittest
 
 from code_of_2000 import TERRAINS, csv_rows, factors, metres, rounded
-from windload_run import BINARY, PROGRAM, linux_only, program_environment, run
+from command_checks import CommandChecks, command
+from windload_run import linux_only, run
 
 
 def pressure(*arguments):
-    return subprocess.run([*PROGRAM, "pressure", *arguments], capture_output=True, stdin=subprocess.DEVNULL,
-                          env=program_environment())
+    return command("pressure", *arguments)
 
 
 def stored(value):
@@ -111,7 +109,9 @@ class TextTable(unittest.TestCase):
         self.assertEqual(text_rows, csv_rows(pressure(*arguments, "--csv").stdout)[1:])
 
 
-class UsageErrors(unittest.TestCase):
+class UsageErrors(CommandChecks, unittest.TestCase):
+    NAME = "pressure"
+
     def test_each_is_one_line_exit_2_and_no_output(self):
         cases = [
             (["--v0=34", "--terrain=III", "--colour", "5"], "the options are --code, --v0, --terrain, --csv"),
@@ -136,36 +136,20 @@ class UsageErrors(unittest.TestCase):
             (["--code=1950", "1:5000", "1:5001"], "10001 heights asked for: at most 10000 in all"),
             (["--code=1950", "0.01:9999:0.01", "--csv"], "999900 heights asked for: at most 10000 in all"),
         ]
-        for arguments, message in cases:
-            with self.subTest(arguments=arguments):
-                result = pressure(*arguments)
-                self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stdout, b"")
-                self.assertRegex(result.stderr.decode("ascii"), r"^windload pressure: [^\n]+\n\Z")
-                self.assertIn(message, result.stderr.decode("ascii"))
+        self.check_usage_errors(cases)
 
 
-class HelpVersionAndWriteErrors(unittest.TestCase):
+class HelpVersionAndWriteErrors(CommandChecks, unittest.TestCase):
+    NAME = "pressure"
+
     def test_help_and_version(self):
-        usage = pressure("--help")
-        self.assertEqual((usage.returncode, usage.stderr), (0, b""))
-        self.assertTrue(usage.stdout.startswith(b"Usage: windload pressure "))
-        version = pressure("--version")
-        self.assertEqual((version.returncode, version.stdout),
-                         (0, subprocess.run([*PROGRAM, "--version"], capture_output=True, env=program_environment()).stdout))
-        self.assertIn(b"windload pressure",
-                      subprocess.run([*PROGRAM, "--help"], capture_output=True, env=program_environment()).stdout)
+        self.check_help_and_version()
 
     @linux_only("/dev/full and a closed descriptor through /bin/sh")
     def test_a_failed_write_is_reported_with_exit_1(self):
-        for command, error in (('"$0" pressure --code=1950 1:9999 >/dev/full', "No space left on device"),
-                               ('"$0" pressure --help >/dev/full', "No space left on device"),
-                               ('"$0" pressure --code=1950 5 >&-', "Bad file descriptor")):
-            with self.subTest(command=command):
-                result = subprocess.run(["/bin/sh", "-c", command, os.path.abspath(BINARY)], capture_output=True,
-                                        env=program_environment())
-                self.assertEqual(result.returncode, 1)
-                self.assertEqual(result.stderr, f"windload: write error: {error}\n".encode())
+        self.check_write_errors((('"$0" pressure --code=1950 1:9999 >/dev/full', "No space left on device"),
+                                 ('"$0" pressure --help >/dev/full', "No space left on device"),
+                                 ('"$0" pressure --code=1950 5 >&-', "Bad file descriptor")))
 
 
 if __name__ == "__main__":
