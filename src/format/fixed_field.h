@@ -20,6 +20,15 @@ struct FixedEdit {
   int decimals;
 };
 
+// Writes the fields of one edit descriptor for the values from `value` up to
+// `end`, each `stride` bytes after the one before, from `out` on.
+using RunWriter = void (*)(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit);
+
+// The writer of `edit`'s fields: one made for it when it is an edit of the
+// program's layouts, so that a layout walked again and again finds it once,
+// when it is planned.
+RunWriter run_writer_for(FixedEdit edit);
+
 // Fields of one edit descriptor in a record, each the same distance after
 // the one before.
 struct FieldRun {
@@ -27,6 +36,7 @@ struct FieldRun {
   std::size_t stride;  // from one field's start to the next one's
   std::size_t count;
   FixedEdit edit;
+  RunWriter write;  // run_writer_for(edit)
 };
 
 // Writes `values` into the fields of `runs` in order, as write_fixed_field
