@@ -478,19 +478,6 @@ RunWriter run_writer_for(FixedEdit edit) {
   }
 }
 
-std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values) {
-  const float* value = values.data();
-  const float* const end = value + values.size();
-  for (const FieldRun& run : runs) {
-    const auto left = static_cast<std::size_t>(end - value);
-    const float* const run_end = value + std::min(run.count, left);
-    run.write(record + run.column, value, run_end, run.stride, run.edit);
-    value = run_end;
-    if (run.count > left) break;
-  }
-  return static_cast<std::size_t>(value - values.data());
-}
-
 char* write_fixed_field(char* out, float value, int width, int decimals) {
   const FixedEdit edit{width, decimals};
   run_writer_for(edit)(out, &value, &value + 1, static_cast<std::size_t>(width), edit);
