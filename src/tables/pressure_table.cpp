@@ -60,24 +60,34 @@ constexpr LayoutItem kRowFields[] = {RealField(6, 1), Blanks(1)};
 constexpr LayoutItem kRow[] = {Text(" "), RealField(6, 2), Blanks(2), Repeat(10, kRowFields)};
 static_assert(records_are_wide(kRow, 78));
 
-// The shape coefficients after "C=1.0", as 32-bit reals, in groups of four
-// with zeros after the last: a row's products are made four at a time.
+// The shape coefficients after "C=1.0", as 32-bit reals.
+constexpr float kLowCoefficients[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f};
+constexpr float kHighCoefficients[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
+
+// A form's coefficients in three groups of four, zeros after the last: a
+// row's products are made four at a time.
 constexpr std::size_t kProductRoom = 12;
 using Coefficients = std::array<float, kProductRoom>;
-constexpr Coefficients kLowCoefficients = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f};
-constexpr std::size_t kLowCount = 9;
-constexpr Coefficients kHighCoefficients = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
-constexpr std::size_t kHighCount = 6;
+
+template <std::size_t N>
+constexpr Coefficients padded(const float (&coefficients)[N]) {
+  static_assert(N <= kProductRoom);
+  Coefficients padded{};
+  for (std::size_t i = 0; i < N; ++i) padded[i] = coefficients[i];
+  return padded;
+}
 
 struct TableForm {
   Layout header;
-  const Coefficients& coefficients;
+  Coefficients coefficients;
   std::size_t coefficient_count;
   PaperMessage paper_message;  // only the Low table has an empty line before it
 };
 
-constexpr TableForm kLowForm{kLowHeader, kLowCoefficients, kLowCount, PaperMessage::AfterEmptyLine};
-constexpr TableForm kHighForm{kHighHeader, kHighCoefficients, kHighCount, PaperMessage::Alone};
+constexpr TableForm kLowForm{kLowHeader, padded(kLowCoefficients), std::size(kLowCoefficients),
+                             PaperMessage::AfterEmptyLine};
+constexpr TableForm kHighForm{kHighHeader, padded(kHighCoefficients), std::size(kHighCoefficients),
+                              PaperMessage::Alone};
 
 constexpr int kRowsPerGroup = 5;
 constexpr int kRowsPerPage = 45;
