@@ -40,7 +40,7 @@ def main(arguments):
     check = "--check" in arguments
     files = [a for a in arguments if a != "--check"]
     if not files:
-        listed = subprocess.run(["git", "ls-files", "*.c", "*.cpp", "*.h"], capture_output=True, text=True, check=True)
+        listed = subprocess.run(["git", "ls-files", "--deduplicate", "*.c", "*.cpp", "*.h"], capture_output=True, text=True, check=True)
         files = listed.stdout.split()
     unsorted = []
     for name in files:

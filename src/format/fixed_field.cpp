@@ -132,9 +132,10 @@ inline void write_whole(char* from, char* end, std::uint32_t whole) {
   }
 }
 
-// Whether `least` ≤ x < `beyond`, for positive finite bounds: the bits of
-// positive reals are in their order, and those of negative reals, zeros
-// below `least` and NaNs lie outside, so one comparison of integers decides.
+// Whether `least` ≤ x < `beyond`, for finite bounds, `least` +0 or positive
+// and `beyond` positive: the bits of positive reals are in their order, and
+// those of negative reals, zeros below `least` and NaNs lie outside, so one
+// comparison of integers decides.
 inline bool within(float x, float least, float beyond) {
   const auto bits = std::bit_cast<std::uint32_t>(x);
   const auto least_bits = std::bit_cast<std::uint32_t>(least);
@@ -414,13 +415,20 @@ inline bool at_or_above(float x, float least) {
   return std::bit_cast<std::uint32_t>(x) - least_bits < 0x8000'0000u - least_bits;
 }
 
+template <int kWidth, int kDecimals>
+void write_run_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit);
+
 // A field of a known edit that the loop below leaves to this: a negative or
 // very small value, or one beyond the product's reach that fits the field,
-// by the product's whole route or by exact arithmetic. Apart, so that the
-// loop stays small.
+// by the product's whole route or by exact arithmetic; then the rest of the
+// run. Apart, and reached by the loop's last call, so that the loop makes no
+// call that it returns from and keeps its state in the registers that a call
+// may take.
 template <int kWidth, int kDecimals>
-[[gnu::noinline]] void write_elsewhere_as(char* out, float value) {
-  write_by_product(out, value, kWidth, kDecimals, write_exactly);
+[[gnu::noinline]] void write_elsewhere_as(char* out, const float* value, const float* end, std::size_t stride,
+                                          FixedEdit edit) {
+  write_by_product(out, *value, kWidth, kDecimals, write_exactly);
+  write_run_as<kWidth, kDecimals>(out + stride, value + 1, end, stride, edit);
 }
 
 // Fields of a width and decimals of one of the program's layouts, known when
@@ -429,10 +437,14 @@ template <int kWidth, int kDecimals>
 // settles both checks of the product with one comparison, the units go
 // straight to their digits; from that first value too wide on, asterisks,
 // since rounding to seven digits never takes a digit off the whole part.
+// Where a value below the product's least is nought by its product alone
+// (x × 10^d + ½ stays below 1), the comparison starts at +0 instead: such a
+// value and +0 have the field of nought, which their units give.
 template <int kWidth, int kDecimals>
-[[gnu::always_inline]] inline void write_run_as(char* out, const float* value, const float* end, std::size_t stride) {
+void write_run_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit) {
   static_assert(kDecimals <= kMaxProductDecimals && kWidth >= kDecimals + 2 && kWidth <= kMaxProductWidth);
-  constexpr float kLeast = kLeastByProduct[kDecimals];
+  constexpr bool kNoughtBelowLeast = kLeastByProduct[kDecimals] * kScales[kDecimals] + 0.5 < 1.0;
+  constexpr float kLeast = kNoughtBelowLeast ? 0.0f : kLeastByProduct[kDecimals];
   constexpr float kTooWide = first_too_wide(kWidth, kDecimals);
   constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], kTooWide);
   for (; value != end; ++value, out += stride) {
@@ -441,48 +453,34 @@ template <int kWidth, int kDecimals>
     } else if (at_or_above(*value, kTooWide)) {
       std::memcpy(out, kAsteriskField, kWidth);
     } else {
-      write_elsewhere_as<kWidth, kDecimals>(out, *value);
+      return write_elsewhere_as<kWidth, kDecimals>(out, value, end, stride, edit);
     }
   }
 }
 
 // Fields of any width and decimals.
-[[gnu::noinline]] void write_any_run(char* out, const float* value, const float* end, std::size_t stride,
-                                     FixedEdit edit) {
+void write_any_run(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit) {
   for (; value != end; ++value, out += stride) write_by_product(out, *value, edit.width, edit.decimals, write_exactly);
-}
-
-[[gnu::always_inline]] inline void write_run(char* out, const float* value, const float* end, std::size_t stride,
-                                             FixedEdit edit) {
-  switch (edit.width * 100 + edit.decimals) {
-    case 601: return write_run_as<6, 1>(out, value, end, stride);
-    case 602: return write_run_as<6, 2>(out, value, end, stride);
-    case 600: return write_run_as<6, 0>(out, value, end, stride);
-    case 704: return write_run_as<7, 4>(out, value, end, stride);
-    case 804: return write_run_as<8, 4>(out, value, end, stride);
-    case 904: return write_run_as<9, 4>(out, value, end, stride);
-    case 1107: return write_run_as<11, 7>(out, value, end, stride);
-    default: return write_any_run(out, value, end, stride, edit);
-  }
 }
 
 }  // namespace
 
-std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values) {
-  const float* value = values.data();
-  const float* const end = value + values.size();
-  for (const FieldRun& run : runs) {
-    const auto left = static_cast<std::size_t>(end - value);
-    const float* const run_end = value + std::min(run.count, left);
-    write_run(record + run.column, value, run_end, run.stride, run.edit);
-    value = run_end;
-    if (run.count > left) break;
+RunWriter run_writer_for(FixedEdit edit) {
+  switch (edit.width * 100 + edit.decimals) {
+    case 601: return write_run_as<6, 1>;
+    case 602: return write_run_as<6, 2>;
+    case 600: return write_run_as<6, 0>;
+    case 704: return write_run_as<7, 4>;
+    case 804: return write_run_as<8, 4>;
+    case 904: return write_run_as<9, 4>;
+    case 1107: return write_run_as<11, 7>;
+    default: return write_any_run;
   }
-  return static_cast<std::size_t>(value - values.data());
 }
 
 char* write_fixed_field(char* out, float value, int width, int decimals) {
-  write_run(out, &value, &value + 1, static_cast<std::size_t>(width), {width, decimals});
+  const FixedEdit edit{width, decimals};
+  run_writer_for(edit)(out, &value, &value + 1, static_cast<std::size_t>(width), edit);
   return out + width;
 }
 

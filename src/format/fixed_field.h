@@ -1,6 +1,7 @@
 // The Fw.d fixed-point field of a 32-bit real.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -20,6 +21,15 @@ struct FixedEdit {
   int decimals;
 };
 
+// Writes the fields of one edit descriptor for the values from `value` up to
+// `end`, each `stride` bytes after the one before, from `out` on.
+using RunWriter = void (*)(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit);
+
+// The writer of `edit`'s fields: one made for it when it is an edit of the
+// program's layouts, so that a layout walked again and again finds it once,
+// when it is planned.
+RunWriter run_writer_for(FixedEdit edit);
+
 // Fields of one edit descriptor in a record, each the same distance after
 // the one before.
 struct FieldRun {
@@ -27,14 +37,26 @@ struct FieldRun {
   std::size_t stride;  // from one field's start to the next one's
   std::size_t count;
   FixedEdit edit;
+  RunWriter write;  // run_writer_for(edit)
 };
 
 // Writes `values` into the fields of `runs` in order, as write_fixed_field
 // does, each run's columns counted from `record`, and nothing between the
 // fields. Returns how many it wrote: one a field, or every value when there
-// are fewer. A layout walked again and again writes a record's fields in one
-// call.
-std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values);
+// are fewer. Inline: a layout walked again and again writes a record's runs
+// from the walk's own frame.
+inline std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values) {
+  const float* value = values.data();
+  const float* const end = value + values.size();
+  for (const FieldRun& run : runs) {
+    const auto left = static_cast<std::size_t>(end - value);
+    const float* const run_end = value + std::min(run.count, left);
+    run.write(record + run.column, value, run_end, run.stride, run.edit);
+    value = run_end;
+    if (run.count > left) break;
+  }
+  return static_cast<std::size_t>(value - values.data());
+}
 
 // The same field as a string of its own.
 std::string fixed_field(float value, int width, int decimals);

@@ -50,7 +50,7 @@ void RecordPlan::add_field(std::size_t& pending_blanks, FixedEdit edit) {
   } else if (alike && column == last->column + last->count * last->stride) {
     ++last->count;
   } else {
-    record.runs.push_back({column, 0, 1, edit});
+    record.runs.push_back({column, 0, 1, edit, run_writer_for(edit)});
   }
   append(pending_blanks, static_cast<std::size_t>(edit.width), {});
 }

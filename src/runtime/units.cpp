@@ -50,10 +50,6 @@ void close_unit(RunContext& run, Unit unit) {
   }
 }
 
-Channel& channel_for(RunContext& run, Unit unit) {
-  return run.printer_unit == unit ? run.printer_channel : run.console_channel;
-}
-
 void close_connected_units(RunContext& run) {
   if (!run.printer_unit) return;
   std::optional<FatalError> refused;

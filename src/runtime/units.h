@@ -7,11 +7,10 @@
 
 #include "format/layout.h"
 #include "runtime/channel.h"
+#include "runtime/run_context.h"
 #include "runtime/unit.h"
 
 namespace windload {
-
-struct RunContext;
 
 // Connects `unit` to the device `name` ("PRN" or "CON", taken without leading
 // and trailing blanks and without regard to case). A unit already connected to
@@ -23,8 +22,11 @@ void open_device(RunContext& run, Unit unit, std::string_view name);
 // print job.
 void close_unit(RunContext& run, Unit unit);
 
-// The channel that records on `unit` reach.
-Channel& channel_for(RunContext& run, Unit unit);
+// The channel that records on `unit` reach. Inline: a table asks for it once
+// a record.
+inline Channel& channel_for(RunContext& run, Unit unit) {
+  return run.printer_unit == unit ? run.printer_channel : run.console_channel;
+}
 
 // The end of the run closes every connected unit. The print job is ended even
 // when the line end before it is refused; the first refusal is raised then.

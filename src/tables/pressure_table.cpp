@@ -1,10 +1,11 @@
 #include "tables/pressure_table.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <span>
 #include <string_view>
 
-#include "arithmetic/extended.h"
 #include "runtime/records.h"
 #include "runtime/units.h"
 #include "steps/output_preparation.h"
@@ -63,14 +64,30 @@ static_assert(records_are_wide(kRow, 78));
 constexpr float kLowCoefficients[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f};
 constexpr float kHighCoefficients[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
 
+// A form's coefficients in three groups of four, zeros after the last: a
+// row's products are made four at a time.
+constexpr std::size_t kProductRoom = 12;
+using Coefficients = std::array<float, kProductRoom>;
+
+template <std::size_t N>
+constexpr Coefficients padded(const float (&coefficients)[N]) {
+  static_assert(N <= kProductRoom);
+  Coefficients padded{};
+  for (std::size_t i = 0; i < N; ++i) padded[i] = coefficients[i];
+  return padded;
+}
+
 struct TableForm {
   Layout header;
-  std::span<const float> coefficients;
+  Coefficients coefficients;
+  std::size_t coefficient_count;
   PaperMessage paper_message;  // only the Low table has an empty line before it
 };
 
-constexpr TableForm kLowForm{kLowHeader, kLowCoefficients, PaperMessage::AfterEmptyLine};
-constexpr TableForm kHighForm{kHighHeader, kHighCoefficients, PaperMessage::Alone};
+constexpr TableForm kLowForm{kLowHeader, padded(kLowCoefficients), std::size(kLowCoefficients),
+                             PaperMessage::AfterEmptyLine};
+constexpr TableForm kHighForm{kHighHeader, padded(kHighCoefficients), std::size(kHighCoefficients),
+                              PaperMessage::Alone};
 
 constexpr int kRowsPerGroup = 5;
 constexpr int kRowsPerPage = 45;
@@ -79,15 +96,28 @@ const TableForm& form_of(ColumnSet column_set) {
   return column_set == ColumnSet::Low ? kLowForm : kHighForm;
 }
 
+// Stores q × C for every coefficient at `products`. The exact product of two
+// 32-bit reals has at most 48 significant bits, which extended precision
+// holds, so that storing it rounds once: the 32-bit multiply, which rounds
+// the exact product once too, gives the same real, four at a time.
+void store_products(float q, const Coefficients& coefficients, float* products) {
+  using FourReals [[gnu::vector_size(16)]] = float;
+  const FourReals qs = {q, q, q, q};
+  for (std::size_t at = 0; at < kProductRoom; at += 4) {
+    FourReals four;
+    std::memcpy(&four, coefficients.data() + at, sizeof four);
+    four *= qs;
+    std::memcpy(products + at, &four, sizeof four);
+  }
+}
+
 void write_row(RunContext& run, const TableForm& form, RecordPlan& row, Unit unit, float row_height) {
-  std::array<float, 2 + std::size(kLowCoefficients)> values{};
+  std::array<float, 2 + kProductRoom> values;
   const float q = velocity_pressure(row_height);
   values[0] = row_height;
   values[1] = q;
-  for (std::size_t i = 0; i < form.coefficients.size(); ++i) {
-    values[2 + i] = store(static_cast<Extended>(q) * form.coefficients[i]);
-  }
-  write_records(run, unit, row, std::span(values).first(2 + form.coefficients.size()));
+  store_products(q, form.coefficients, values.data() + 2);
+  write_records(run, unit, row, std::span(values).first(2 + form.coefficient_count));
 }
 
 }  // namespace

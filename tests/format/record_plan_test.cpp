@@ -92,7 +92,7 @@ TEST(RecordPlan, EachFieldOfARunShowsWhatItShowsAlone) {
   };
   constexpr Field kFields[] = {{0, 6, 1}, {1, 6, 1}, {1, 6, 1}, {2, 6, 1}, {0, 6, 2}, {1, 6, 1}, {1, 7, 3}, {1, 6, 1}};
   const std::vector<float> values = {
-      9999.94f, 9999.95f, -3.25f, 0.04f, std::numeric_limits<float>::quiet_NaN(), 1e9f, 0.0005f,
+      9999.94f, -3.25f, 9999.95f, 0.04f, std::numeric_limits<float>::quiet_NaN(), 1e9f, 0.0005f,
       std::numeric_limits<float>::infinity(),
   };
   for (std::size_t given = 0; given <= values.size(); ++given) {
