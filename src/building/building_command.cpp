@@ -99,17 +99,8 @@ std::vector<Hundredths> parse_widths(std::optional<std::string_view> value) {
   std::vector<std::string_view> parts{value->substr(0, comma)};
   if (comma != std::string_view::npos) parts.push_back(value->substr(comma + 1));
   std::vector<Hundredths> widths;
-  for (const std::string_view part : parts) {
-    widths.push_back(pressure::written_length(part, *value, kWidthWording));
-    pressure::check_reach(widths.back(), 1, *value, kWidthWording);
-  }
+  for (const std::string_view part : parts) widths.push_back(pressure::length_in_reach(part, *value, 1, kWidthWording));
   return widths;
-}
-
-Hundredths parse_length(std::string_view value, Hundredths least, const LengthWording& wording) {
-  const Hundredths length = pressure::written_length(value, value, wording);
-  pressure::check_reach(length, least, value, wording);
-  return length;
 }
 
 // H, given or the top level, at most the terrain's ZG.
@@ -119,14 +110,14 @@ Hundredths reference_height(std::optional<std::string_view> value, Hundredths to
     pressure::check_gradient_height(top, "H = " + pressure::height_text(top) + " m, the top level,", terrain);
     return top;
   }
-  const Hundredths h = parse_length(*value, 1, kHeightWording);
+  const Hundredths h = pressure::length_in_reach(*value, *value, 1, kHeightWording);
   pressure::check_gradient_height(h, "--height " + quoted(*value), terrain);
   return h;
 }
 
 // P, 0 when not given.
 Hundredths parapet_height(std::optional<std::string_view> value) {
-  return value ? parse_length(*value, 0, kParapetWording) : 0;
+  return value ? pressure::length_in_reach(*value, *value, 0, kParapetWording) : 0;
 }
 
 // Read in one order, so that a command line with more than one fault is

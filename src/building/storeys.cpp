@@ -42,9 +42,7 @@ StoreyRun storey_run(std::string_view argument) {
   const std::size_t times = argument.find('x');
   const std::string_view height = times == std::string_view::npos ? argument : argument.substr(times + 1);
   const int count = times == std::string_view::npos ? 1 : storey_count(argument.substr(0, times), argument);
-  const Hundredths h = pressure::written_length(height, argument, kStoreyWording);
-  pressure::check_reach(h, 1, argument, kStoreyWording);
-  return {count, h};
+  return {count, pressure::length_in_reach(height, argument, 1, kStoreyWording)};
 }
 
 }  // namespace

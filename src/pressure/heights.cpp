@@ -52,6 +52,13 @@ Hundredths written_length(std::string_view part, std::string_view argument, cons
   return *value;
 }
 
+Hundredths length_in_reach(std::string_view part, std::string_view argument, Hundredths least,
+                           const LengthWording& wording) {
+  const Hundredths length = written_length(part, argument, wording);
+  check_reach(length, least, argument, wording);
+  return length;
+}
+
 void check_reach(Hundredths h, Hundredths least, std::string_view argument, const LengthWording& wording) {
   if (h < least || h > kHighestHeight) {
     throw UsageError(std::string(wording.what) + " " + quoted(argument) + " is out of range: " +
@@ -68,8 +75,7 @@ Hundredths last_height(const HeightRange& range) {
 HeightRange parse_height_argument(std::string_view argument) {
   const std::size_t first = argument.find(':');
   if (first == std::string_view::npos) {
-    const Hundredths h = written_length(argument, argument, kHeightWording);
-    check_reach(h, 1, argument, kHeightWording);
+    const Hundredths h = length_in_reach(argument, argument, 1, kHeightWording);
     return {h, h, 1};
   }
   const std::size_t second = argument.find(':', first + 1);

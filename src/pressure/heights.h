@@ -38,6 +38,10 @@ Hundredths written_length(std::string_view part, std::string_view argument, cons
 // Throws UsageError unless `least` <= h <= 9999 m: "WHAT 'ARGUMENT' is out
 // of range: REACH".
 void check_reach(Hundredths h, Hundredths least, std::string_view argument, const LengthWording& wording);
+// `part` of `argument` as a length of `least` to 9999 m: written_length,
+// then check_reach.
+Hundredths length_in_reach(std::string_view part, std::string_view argument, Hundredths least,
+                           const LengthWording& wording);
 
 int height_count(const HeightRange& range);
 // The last height of the range, which is `to` only when a step lands on it.

@@ -11,14 +11,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
 
-void Channel::write_record(std::string_view record) {
-  if (record.empty()) record = " ";
-  char room[kControlRoom + kPieceBytes];
-  const std::size_t first = std::min(record.size(), kPieceBytes);
-  record.copy(room + kControlRoom, first);
-  write_pieces(room + kControlRoom, first, record.substr(first));
-}
-
 // An empty record, one longer than a piece, or one that continues a line.
 void Channel::write_record_apart(char* record, std::size_t size) {
   if (size == 0) {

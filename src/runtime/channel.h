@@ -31,14 +31,11 @@ class Channel {
 
   // One record, its first byte the carriage control (all its bytes as text
   // on a LineContinued channel); LineOpen afterwards. An empty record is
-  // written as " ". A refused write leaves the state as it was.
-  void write_record(std::string_view record);
-
-  // The same for a record built at `record` with kControlRoom bytes of room
-  // before it, and room for one byte when it is empty: the carriage control
-  // is written into that room, so that it and the record go out in one write
-  // without a copy. Inline for a record of one piece, since a table writes
-  // one a row.
+  // written as " ". A refused write leaves the state as it was. The record is
+  // built at `record` with kControlRoom bytes of room before it, and room for
+  // one byte when it is empty: the carriage control is written into that
+  // room, so that it and the record go out in one write without a copy.
+  // Inline for a record of one piece, since a table writes one a row.
   void write_record_in_place(char* record, std::size_t size) {
     if (size == 0 || size > kPieceBytes || state_ == LineState::LineContinued) {
       write_record_apart(record, size);

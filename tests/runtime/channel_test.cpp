@@ -6,16 +6,25 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "format/control_room.h"
 #include "memory_sink.h"
 
 namespace windload {
 namespace {
 
+// `record` written as the program builds one: after room for its carriage
+// control, with room for one byte when it is empty.
+void write_record(Channel& channel, std::string_view record) {
+  std::string room(kControlRoom + std::max<std::size_t>(record.size(), 1), ' ');
+  record.copy(room.data() + kControlRoom, record.size());
+  channel.write_record_in_place(room.data() + kControlRoom, record.size());
+}
+
 // A channel brought into `state` the way the program brings it there: a
 // record opens a line, a statement that ends without advancing leaves it
 // open for what follows.
 void bring_to(Channel& channel, MemorySink& sink, LineState state) {
-  if (state != LineState::AtLineStart) channel.write_record(" x");
+  if (state != LineState::AtLineStart) write_record(channel, " x");
   if (state == LineState::LineContinued) channel.leave_line_open();
   sink.pieces.clear();
 }
@@ -41,7 +50,7 @@ TEST_P(RecordCases, CarriageControlPutsOutItsBytesBeforeTheText) {
   MemorySink sink;
   Channel channel("CON", sink);
   bring_to(channel, sink, GetParam().state);
-  channel.write_record(GetParam().record);
+  write_record(channel, GetParam().record);
   EXPECT_EQ(sink.bytes(), GetParam().bytes);
   EXPECT_EQ(sink.pieces.size(), 1u);  // one write for the record
   EXPECT_EQ(channel.state(), LineState::LineOpen);
@@ -70,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Channel, ARecordLongerThan132BytesGoesOutIn132BytePiecesOnOneLine) {
   MemorySink sink;
   Channel channel("PRN", sink);
-  channel.write_record(" " + std::string(131, 'a') + std::string(132, 'b') + "c");
+  write_record(channel, " " + std::string(131, 'a') + std::string(132, 'b') + "c");
   ASSERT_EQ(sink.pieces.size(), 3u);
   EXPECT_EQ(sink.pieces[0], std::string(131, 'a'));
   EXPECT_EQ(sink.pieces[1], std::string(132, 'b'));
@@ -134,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Channel, ARefusedWriteLeavesTheLineStateAsItWas) {
   MemorySink sink;
   Channel channel("PRN", sink);
-  channel.write_record(" a");
+  write_record(channel, " a");
   sink.refusing = true;
-  EXPECT_THROW(channel.write_record(" b"), FatalError);
+  EXPECT_THROW(write_record(channel, " b"), FatalError);
   EXPECT_THROW(channel.close_line(), FatalError);
   EXPECT_EQ(channel.state(), LineState::LineOpen);
 }
