@@ -13,7 +13,6 @@
 #include <iterator>
 #include <string>
 
-#include "line_printer/line_printer.h"
 #include "os/cp932_decoder.h"
 #include "os/windows/page_geometry.h"
 #include "os/windows/printer_font.h"
@@ -21,8 +20,6 @@
 
 namespace {
 
-using windload::line_printer::Character;
-using windload::line_printer::LinePrinter;
 using windload::line_printer::Sheet;
 using windload::os::windows::GridPlacement;
 using windload::os::windows::PrinterFont;
@@ -72,9 +69,7 @@ int main(int count, char** arguments) {
   const GridPlacement grid(kA4, font->ascent_share());
   const auto start = std::chrono::steady_clock::now();
   Drawn drawn;
-  LinePrinter line_printer([&](Sheet&& sheet) { draw_sheet(sheet, grid, *font, drawn); });
-  decoder.decode_all(stream, [&](const Character& character) { line_printer.put(character); });
-  line_printer.finish();
+  decoder.print_sheets(stream, [&](Sheet&& sheet) { draw_sheet(sheet, grid, *font, drawn); });
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   if (drawn.refused) {
     std::fputs("bench_emf_sheets: GDI refused a sheet\n", stderr);

@@ -264,7 +264,7 @@ def record_run(windload, work, column_set, height):
     return stdin_path, output_path, sizes_path, sizes
 
 
-def measure_table(verdicts, runs, windload, floors, work, column_set, no_table):
+def measure_table(verdicts, runs, windload, floors, work, column_set, no_table, fixed_count):
     print(f"column set {column_set}:")
     tall_in, tall_out, tall_sizes, tall_writes = record_run(windload, work, column_set, TALL)
     short_in, _, _, short_writes = record_run(windload, work, column_set, SHORT)
@@ -273,7 +273,7 @@ def measure_table(verdicts, runs, windload, floors, work, column_set, no_table):
     for floor_run in floor_runs:
         if subprocess.run(floor_run, stdout=subprocess.PIPE, check=True).stdout != open(tall_out, "rb").read():
             sys.exit(f"{floor_run[0]} does not reproduce the run's bytes")
-    tall_count, fixed_count = callgrind_instructions([windload], tall_in), callgrind_instructions([windload], no_table)
+    tall_count = callgrind_instructions([windload], tall_in)
     per_record = (tall_count - fixed_count) / table_records(TALL)
     rounds = interleaved(runs, [([windload], tall_in), *[(floor_run, None) for floor_run in floor_runs]])
     print(f"  {TALL} rows: windload {milliseconds(rounds, 0)}, {per_record:.0f} instructions a record;"
@@ -374,8 +374,9 @@ def main():
     no_table = os.path.join(work, "no-table.in")
     with open(no_table, "wb") as file:
         file.write(b"2\n1\n3\n2\n")
+    fixed_count = callgrind_instructions([windload], no_table)  # the same for both column sets
     for column_set in (1, 2):
-        measure_table(verdicts, options.runs, windload, floors, work, column_set, no_table)
+        measure_table(verdicts, options.runs, windload, floors, work, column_set, no_table, fixed_count)
     if os.path.exists(os.path.join(build, "windload-pdf")):
         measure_pdf(verdicts, windload, work)
     measure_building(options.runs, windload)

@@ -1,5 +1,8 @@
 #include "os/cp932_decoder.h"
 
+#include <utility>
+
+#include "line_printer/line_printer.h"
 #include "os/cp932_codec.h"
 
 namespace windload::os {
@@ -53,6 +56,16 @@ line_printer::Character Cp932Decoder::decode(std::string_view bytes) const {
     if (const char32_t code = pairs_[first * 256 + second]) return {code, 2};
   }
   return {kReplacement, 1};
+}
+
+void Cp932Decoder::print_sheets(std::string_view stream, std::function<void(line_printer::Sheet&&)> take) const {
+  line_printer::LinePrinter printer(std::move(take));
+  for (std::size_t at = 0; at < stream.size();) {
+    const line_printer::Character character = decode(stream.substr(at));
+    printer.put(character);
+    at += character.bytes;
+  }
+  printer.finish();
 }
 
 }  // namespace windload::os

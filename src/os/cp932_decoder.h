@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,15 +24,9 @@ class Cp932Decoder {
   // the next character, as the converter resynchronises.
   line_printer::Character decode(std::string_view bytes) const;
 
-  // Every character of `stream`, in order.
-  template <typename Take>
-  void decode_all(std::string_view stream, Take take) const {
-    for (std::size_t at = 0; at < stream.size();) {
-      const line_printer::Character character = decode(stream.substr(at));
-      take(character);
-      at += character.bytes;
-    }
-  }
+  // The sheets that the line printer prints of `stream`, each given to
+  // `take` in order.
+  void print_sheets(std::string_view stream, std::function<void(line_printer::Sheet&&)> take) const;
 
  private:
   // Single bytes: their character, kReplacement, or kLead for a lead byte.

@@ -34,9 +34,7 @@ Sheets print(const std::string& stream) {
     return opened;
   }();
   Sheets sheets;
-  LinePrinter printer([&](Sheet&& sheet) { sheets.push_back(sheet.strikes); });
-  decoder.decode_all(stream, [&](Character character) { printer.put(character); });
-  printer.finish();
+  decoder.print_sheets(stream, [&](Sheet&& sheet) { sheets.push_back(sheet.strikes); });
   return sheets;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "os/scratch_directory.h"
+#include "refusal_of.h"
 #include "runtime/fatal_error.h"
 
 namespace windload {
@@ -22,14 +23,10 @@ TEST(FilePrintJob, EachJobIsAppendedToTheFile) {
 TEST(FilePrintJob, AFileThatCannotBeOpenedRefusesTheJobAtItsStart) {
   const os::ScratchDirectory scratch;
   const std::string path = scratch.path("missing/printed.txt");
-  try {
-    FilePrintJob file(path);
-    FAIL() << "opened " << path;
-  } catch (const Refusal& refusal) {
-    EXPECT_EQ(refusal.statement, Statement::Write);
-    EXPECT_EQ(refusal.number, ErrorNumber::WriteRefused);
-    EXPECT_TRUE(refusal.cause.starts_with(path + ": ")) << refusal.cause;
-  }
+  const Refusal refusal = refusal_of([&] { FilePrintJob file(path); });
+  EXPECT_EQ(refusal.statement, Statement::Write);
+  EXPECT_EQ(refusal.number, ErrorNumber::WriteRefused);
+  EXPECT_TRUE(refusal.cause.starts_with(path + ": ")) << refusal.cause;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,17 @@ struct FakeRun {
 inline std::string without_cr(std::string text) {
   std::erase(text, '\r');
   return text;
+}
+
+// The fatal error that `step` raises, if any.
+template <typename Step>
+std::optional<FatalError> fatal_error_of(Step&& step) {
+  try {
+    step();
+  } catch (const FatalError& error) {
+    return error;
+  }
+  return std::nullopt;
 }
 
 // What `step` writes on the standard error stream, without its CRs:

@@ -39,12 +39,7 @@ TEST(Pause, TheEndOfAFileIsFatalAndNamesTheLastStatement) {
   for (const bool closed_before : {false, true}) {
     FakeRun fake;
     if (closed_before) close_unit(fake.run, kScreen);
-    std::optional<FatalError> error;
-    try {
-      pause_prompt(fake.run);
-    } catch (const FatalError& raised) {
-      error = raised;
-    }
+    const std::optional<FatalError> error = fatal_error_of([&] { pause_prompt(fake.run); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->number, ErrorNumber::EndOfInput);
     EXPECT_EQ(error->statement, closed_before ? Statement::Close : Statement::Write);

@@ -12,17 +12,6 @@
 namespace windload {
 namespace {
 
-// The fatal error that `step` raises, if any.
-template <typename Step>
-std::optional<FatalError> fatal_error_of(Step&& step) {
-  try {
-    step();
-  } catch (const FatalError& error) {
-    return error;
-  }
-  return std::nullopt;
-}
-
 TEST(Units, ThePrinterUnitReachesTheConsoleUntilPrnIsConnected) {
   FakeRun fake;
   write_plain_line(fake.run, kPrinter, {"a"});

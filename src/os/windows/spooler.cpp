@@ -8,15 +8,12 @@
 #include <winspool.h>
 
 #include <cwctype>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include "line_printer/line_printer.h"
 #include "os/cp932_decoder.h"
 #include "os/file.h"
 #include "os/new_file.h"
-#include "os/program.h"
 #include "os/windows/errors.h"
 #include "os/windows/page_geometry.h"
 #include "os/windows/printer_font.h"
@@ -239,13 +236,16 @@ Result<std::unique_ptr<SpoolerJob::Printer>> prepared_printer(std::wstring name,
 // Each sheet on a page of its own. After a page's refusal GDI has ended the
 // job itself; a refused drawing ends it here.
 Result<> draw_document(SpoolerJob::Printer& printer, std::string_view stream) {
-  Cp932Decoder decoder;
-  if (const Result<> opened = decoder.open(); !opened) return opened;
   HDC dc = printer.dc.get();
+  Cp932Decoder decoder;
+  if (const Result<> opened = decoder.open(); !opened) {
+    AbortDoc(dc);
+    return opened;
+  }
   Result<> drawn = done;
   bool job_ended = false;
   windows::SheetDrawer drawer(dc, printer.grid, printer.font.family());
-  line_printer::LinePrinter line_printer([&](line_printer::Sheet&& sheet) {
+  decoder.print_sheets(stream, [&](line_printer::Sheet&& sheet) {
     if (!drawn) return;
     if (StartPage(dc) <= 0) {
       drawn = failed(call_failed("StartPage"));
@@ -257,8 +257,6 @@ Result<> draw_document(SpoolerJob::Printer& printer, std::string_view stream) {
       job_ended = true;
     }
   });
-  decoder.decode_all(stream, [&](const line_printer::Character& character) { line_printer.put(character); });
-  line_printer.finish();
   if (!drawn && !job_ended) AbortDoc(dc);
   return drawn;
 }
