@@ -22,6 +22,7 @@ import tempfile
 import time
 
 from tools import system_command
+from windload_run import program_environment
 
 # The page log's line of a job: its id, its queue, "total" for the whole job,
 # then its title, last, since a title may hold blanks.
@@ -88,10 +89,8 @@ class CupsServer:
         self._write("cupsd.conf", CUPSD_CONF.format(socket=self.socket, page_log_format=PAGE_LOG_FORMAT))
         # The administration commands' own settings, kept from the machine's.
         self.env = {"CUPS_SERVER": self.socket}
-        self._command_environment = {**os.environ, "CUPS_SERVER": self.socket, "HOME": self.root,
-                                     "CUPS_SERVERROOT": self.root, "LC_ALL": "C"}
-        for name in ("LPDEST", "PRINTER"):
-            self._command_environment.pop(name, None)
+        self._command_environment = program_environment(
+            {"CUPS_SERVER": self.socket, "HOME": self.root, "CUPS_SERVERROOT": self.root, "LC_ALL": "C"})
         self._daemon = subprocess.Popen(
             [system_command("cupsd"), "-f", "-c", self._path("cupsd.conf"), "-s", self._path("cups-files.conf")],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
