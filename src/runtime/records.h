@@ -13,8 +13,6 @@
 
 namespace windload {
 
-struct RunContext;
-
 // One output statement: the layout walked with `values` filling its fields in
 // order, each record passed to the unit's channel as soon as it is complete.
 void write_records(RunContext& run, Unit unit, Layout layout, std::span<const float> values = {});
