@@ -62,15 +62,14 @@ template <typename Emit>
   for (PlannedRecord& planned : records_) {
     char* const record = planned.bytes();
     const char first = record[0];
-    std::size_t field = 0;
+    const float* const record_values = value;
     for (const FieldRun& run : planned.runs) {
       const std::size_t count = std::min(run.count, left);
       run.write(record + run.column, value, value + count, run.stride, run.edit);
       value += count;
       left -= count;
-      field += count;
       if (count != run.count) {
-        emit(record, planned.stops[field]);
+        emit(record, planned.stops[static_cast<std::size_t>(value - record_values)]);
         record[0] = first;
         return false;
       }
