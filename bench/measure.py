@@ -4,15 +4,18 @@ runs this.
 The tree is the default preset's build, the one the README's command makes,
 with the floors beside it. The wind pressure table of 9999 rows (9999 and
 1000 for the growth) of each column set, driven by piped answers to the
-screen's byte stream (/dev/null), is set beside two floors that write the
-same bytes with the same write(2) calls and do nothing else: bench/floor.c,
-a C program linked to the C library alone, which is the floor the targets
-are set against; and bench/floor.cpp, linked with the program's own link
-options, whose ratio is printed beside and not judged: it loads what the
-program loads, so it cannot show what the program's linking costs. The
-benchmark stops if a floor does not reproduce the bytes, if floor.c loads
-more than the C library, or if floor.cpp does not load the same shared
-libraries as the program.
+screen's byte stream (/dev/null), is set beside floors that write the same
+bytes with the same write(2) calls and do nothing else: bench/floor.c, a C
+program linked to the C library alone, which is the floor the targets are
+set against; bench/floor.cpp, linked with the program's own link options,
+whose ratio is printed beside and not judged: it loads what the program
+loads, so it cannot show what the program's linking costs; and floor.c once
+more, linked with the mathematics library too, whose ratio to floor.c,
+printed and not judged, is what loading that library costs a run: the
+program needs it (pow, sinl, tanl, fegetround), and it stays the system's.
+The benchmark stops if a floor does not reproduce the bytes, if floor.c
+loads more than the C library, if floor.c with libm loads more than the two,
+or if floor.cpp does not load the same shared libraries as the program.
 
 Targets:
   start-up     windload --version within 1.3 x /bin/true
@@ -87,6 +90,7 @@ TALL = 9999
 SHORT = 1000
 UNPAIRED_RUNS = 11  # of the peaks and of the PDF's time, which have no reference to pair with
 C_LIBRARY_ALONE = {"libc.so.6", "ld-linux-x86-64.so.2"}  # what floor.c may load
+WITH_LIBM = C_LIBRARY_ALONE | {"libm.so.6"}  # what floor.c with libm loads
 
 
 def answers(column_set, height, printer=False):
@@ -277,12 +281,16 @@ def measure_table(verdicts, runs, windload, floors, work, column_set, no_table, 
     per_record = (tall_count - fixed_count) / table_records(TALL)
     rounds = interleaved(runs, [([windload], tall_in), *[(floor_run, None) for floor_run in floor_runs]])
     print(f"  {TALL} rows: windload {milliseconds(rounds, 0)}, {per_record:.0f} instructions a record;"
-          f" floor.c {milliseconds(rounds, 1)}; floor.cpp {milliseconds(rounds, 2)} (CPU)")
+          f" floor.c {milliseconds(rounds, 1)}; floor.cpp {milliseconds(rounds, 2)};"
+          f" floor.c with libm {milliseconds(rounds, 3)} (CPU)")
     verdicts.line(f"{TALL} rows / floor.c", quartiles([ratio(cpu[0], cpu[1]) for cpu in rounds]),
                   Target("<= 1.05", upper=1.05), f"CPU time, {runs} rounds", ratio_text)
     linked = quartiles([ratio(cpu[0], cpu[2]) for cpu in rounds])
     print(f"  {f'{TALL} rows / floor.cpp, not judged':<30} {ratio_text(linked.value):>10} "
           f"IQR [{ratio_text(linked.low)}, {ratio_text(linked.high)}]")
+    libm = quartiles([ratio(cpu[3], cpu[1]) for cpu in rounds])
+    print(f"  {'floor.c with libm / floor.c, not judged':<30} {ratio_text(libm.value):>10} "
+          f"IQR [{ratio_text(libm.low)}, {ratio_text(libm.high)}]")
     verdicts.line("instructions a record", counted(per_record), Target("<= 300", upper=300), "callgrind",
                   lambda n: f"{n:.0f}")
 
@@ -359,9 +367,11 @@ def main():
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     windload = os.path.join(build, "windload")
-    floors = [os.path.join(build, "bench_floor"), os.path.join(build, "bench_floor_linked")]
+    floors = [os.path.join(build, name) for name in ("bench_floor", "bench_floor_linked", "bench_floor_libm")]
     if not loaded_libraries(floors[0]) <= C_LIBRARY_ALONE:
         sys.exit(f"floor.c loads {sorted(loaded_libraries(floors[0]))}: it must be linked to the C library alone")
+    if loaded_libraries(floors[2]) != WITH_LIBM:
+        sys.exit(f"floor.c with libm loads {sorted(loaded_libraries(floors[2]))}: it must load {sorted(WITH_LIBM)}")
     if loaded_libraries(floors[1]) != loaded_libraries(windload):
         sys.exit(f"floor.cpp loads {sorted(loaded_libraries(floors[1]))}, the program"
                  f" {sorted(loaded_libraries(windload))}: they must be linked alike")

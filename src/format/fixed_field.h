@@ -1,9 +1,7 @@
 // The Fw.d fixed-point field of a 32-bit real.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <span>
 #include <string>
 
 namespace windload {
@@ -39,24 +37,6 @@ struct FieldRun {
   FixedEdit edit;
   RunWriter write;  // run_writer_for(edit)
 };
-
-// Writes `values` into the fields of `runs` in order, as write_fixed_field
-// does, each run's columns counted from `record`, and nothing between the
-// fields. Returns how many it wrote: one a field, or every value when there
-// are fewer. Inline: a layout walked again and again writes a record's runs
-// from the walk's own frame.
-inline std::size_t write_field_runs(char* record, std::span<const FieldRun> runs, std::span<const float> values) {
-  const float* value = values.data();
-  const float* const end = value + values.size();
-  for (const FieldRun& run : runs) {
-    const auto left = static_cast<std::size_t>(end - value);
-    const float* const run_end = value + std::min(run.count, left);
-    run.write(record + run.column, value, run_end, run.stride, run.edit);
-    value = run_end;
-    if (run.count > left) break;
-  }
-  return static_cast<std::size_t>(value - values.data());
-}
 
 // The same field as a string of its own.
 std::string fixed_field(float value, int width, int decimals);

@@ -5,6 +5,7 @@
 // row.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -56,15 +57,25 @@ class RecordPlan {
 // Always inline: a table walks its row's plan once a row.
 template <typename Emit>
 [[gnu::always_inline]] inline bool RecordPlan::walk(std::span<const float> values, Emit&& emit) {
+  const float* value = values.data();
+  std::size_t left = values.size();
   for (PlannedRecord& planned : records_) {
     char* const record = planned.bytes();
     const char first = record[0];
-    const std::size_t written = planned.runs.empty() ? 0 : write_field_runs(record, planned.runs, values);
-    values = values.subspan(written);
-    const bool stopped = written != planned.stops.size();
-    emit(record, stopped ? planned.stops[written] : planned.size);
+    const float* const record_values = value;
+    for (const FieldRun& run : planned.runs) {
+      const std::size_t count = std::min(run.count, left);
+      run.write(record + run.column, value, value + count, run.stride, run.edit);
+      value += count;
+      left -= count;
+      if (count != run.count) {
+        emit(record, planned.stops[static_cast<std::size_t>(value - record_values)]);
+        record[0] = first;
+        return false;
+      }
+    }
+    emit(record, planned.size);
     record[0] = first;
-    if (stopped) return false;
   }
   return no_advance_;
 }

@@ -28,7 +28,14 @@ class Stream {
 
   constexpr explicit Stream(Native native = -1) : native_(native) {}
 
-  Result<> write_all(std::string_view bytes) const;
+  // Inline: one write takes the whole of nearly every piece, and a table
+  // makes one a record, so that case costs the system's call and a
+  // comparison.
+  Result<> write_all(std::string_view bytes) const {
+    const std::ptrdiff_t written = write_once(bytes);
+    if (static_cast<std::size_t>(written) == bytes.size()) return done;
+    return write_rest(bytes, written);
+  }
   ReadResult read_some(char* bytes, std::size_t size) const;
   // Everything up to the end.
   Result<std::string> read_all() const;
@@ -37,6 +44,13 @@ class Stream {
   bool valid() const { return native_ != -1; }
 
  private:
+  // One call of the system's write: the count it wrote, or -1, with the
+  // system's error left for write_rest. Nothing is written of no bytes.
+  std::ptrdiff_t write_once(std::string_view bytes) const;
+  // What the first write left: short writes completed, interrupted ones
+  // retried, or the error.
+  Result<> write_rest(std::string_view bytes, std::ptrdiff_t written) const;
+
   Native native_;
 };
 

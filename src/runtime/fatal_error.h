@@ -40,7 +40,7 @@ struct FatalError {
 // refusal becomes the fatal error that names the device. Always inline, so
 // that around a table's write of a record it costs nothing.
 template <typename Step>
-[[gnu::always_inline]] inline void on_device(std::string_view device, Step&& step) {
+[[gnu::always_inline]] inline void on_device(const std::string_view& device, Step&& step) {
   try {
     step();
   } catch (Refusal& refusal) {

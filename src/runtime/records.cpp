@@ -18,14 +18,6 @@ void write_records(RunContext& run, Unit unit, Layout layout, std::span<const fl
   write_records(run, unit, plan, values);
 }
 
-void write_records(RunContext& run, Unit unit, RecordPlan& plan, std::span<const float> values) {
-  run.last_statement = Statement::Write;
-  Channel& channel = channel_for(run, unit);
-  if (plan.walk(values, [&](char* record, std::size_t size) { channel.write_record_in_place(record, size); })) {
-    channel.leave_line_open();
-  }
-}
-
 void write_plain_line(RunContext& run, Unit unit, std::initializer_list<std::string_view> texts) {
   run.last_statement = Statement::Write;
   Channel& channel = channel_for(run, unit);

@@ -132,9 +132,9 @@ void print_pressure_table(RunContext& run, ColumnSet column_set, Unit unit, std:
   int page_rows = 0;
   prepare_output(run, unit, form.paper_message);
   write_records(run, unit, header_plan, {});
-  float row_height = 1.0f;
   for (std::int32_t row = 1; row <= height; ++row) {
-    write_row(run, form, row_plan, unit, row_height);
+    // A whole number of metres below 10^4: exact as a real.
+    write_row(run, form, row_plan, unit, static_cast<float>(row));
     if (++group_rows == kRowsPerGroup) {
       write_plain_line(run, unit);
       group_rows = 0;
@@ -144,7 +144,6 @@ void print_pressure_table(RunContext& run, ColumnSet column_set, Unit unit, std:
       write_records(run, unit, header_plan, {});
       page_rows = 0;
     }
-    row_height += 1.0f;
   }
   write_records(run, unit, form_feed_plan, {});
   close_unit(run, unit);

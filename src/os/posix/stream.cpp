@@ -8,11 +8,11 @@
 
 namespace windload::os {
 
-namespace {
+std::ptrdiff_t Stream::write_once(std::string_view bytes) const {
+  return bytes.empty() ? 0 : ::write(posix::fd_of(*this), bytes.data(), bytes.size());
+}
 
-// What a first write left over: short writes completed, interrupted ones
-// retried.
-[[gnu::noinline]] Result<> write_rest(int fd, std::string_view bytes, ssize_t written) {
+Result<> Stream::write_rest(std::string_view bytes, std::ptrdiff_t written) const {
   for (;;) {
     if (written < 0) {
       if (errno != EINTR) return failed(posix::last_error());
@@ -20,20 +20,8 @@ namespace {
       bytes.remove_prefix(static_cast<std::size_t>(written));
       if (bytes.empty()) return done;
     }
-    written = ::write(fd, bytes.data(), bytes.size());
+    written = ::write(posix::fd_of(*this), bytes.data(), bytes.size());
   }
-}
-
-}  // namespace
-
-// One write takes the whole of nearly every piece, and a table makes one a
-// record: that case is kept to the call.
-Result<> Stream::write_all(std::string_view bytes) const {
-  if (bytes.empty()) return done;
-  const int fd = posix::fd_of(*this);
-  const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-  if (written == static_cast<ssize_t>(bytes.size())) return done;
-  return write_rest(fd, bytes, written);
 }
 
 ReadResult Stream::read_some(char* bytes, std::size_t size) const {

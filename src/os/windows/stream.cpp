@@ -22,16 +22,21 @@ Stream standard_stream(DWORD which) {
 
 }  // namespace
 
-Result<> Stream::write_all(std::string_view bytes) const {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    const auto size = static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer));
-    if (!WriteFile(windows::handle_of(*this), bytes.data(), size, &written, nullptr)) {
-      return failed(windows::last_error());
-    }
-    bytes.remove_prefix(written);
+std::ptrdiff_t Stream::write_once(std::string_view bytes) const {
+  if (bytes.empty()) return 0;
+  DWORD written = 0;
+  const auto size = static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer));
+  if (!WriteFile(windows::handle_of(*this), bytes.data(), size, &written, nullptr)) return -1;
+  return written;
+}
+
+Result<> Stream::write_rest(std::string_view bytes, std::ptrdiff_t written) const {
+  for (;;) {
+    if (written < 0) return failed(windows::last_error());
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (bytes.empty()) return done;
+    written = write_once(bytes);
   }
-  return done;
 }
 
 // A pipe whose writers have all gone reports ERROR_BROKEN_PIPE: that is the
