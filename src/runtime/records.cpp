@@ -11,6 +11,15 @@ namespace {
 // Room on a plain line after its leading blank.
 constexpr std::size_t kPlainLineRoom = 79;
 
+// A plain line with no texts, as a table writes one after each group of rows:
+// the record " " alone.
+[[gnu::noinline]] void write_empty_line(RunContext& run, Unit unit) {
+  run.last_statement = Statement::Write;
+  char room[kControlRoom + 1];
+  room[kControlRoom] = ' ';
+  channel_for(run, unit).write_record_in_place(room + kControlRoom, 1);
+}
+
 }  // namespace
 
 void write_records(RunContext& run, Unit unit, Layout layout, std::span<const float> values) {
@@ -19,6 +28,7 @@ void write_records(RunContext& run, Unit unit, Layout layout, std::span<const fl
 }
 
 void write_plain_line(RunContext& run, Unit unit, std::initializer_list<std::string_view> texts) {
+  if (texts.size() == 0) return write_empty_line(run, unit);
   run.last_statement = Statement::Write;
   Channel& channel = channel_for(run, unit);
   // The record is built after room for its carriage control, which the
