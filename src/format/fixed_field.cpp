@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace windload {
 
 namespace {
@@ -431,31 +435,138 @@ template <int kWidth, int kDecimals>
   write_run_as<kWidth, kDecimals>(out + stride, value + 1, end, stride, edit);
 }
 
-// Fields of a width and decimals of one of the program's layouts, known when
-// the program is compiled, for the values from `value` up to `end`. Between
-// the product's least and the first value too wide for the field, which
-// settles both checks of the product with one comparison, the units go
-// straight to their digits; from that first value too wide on, asterisks,
-// since rounding to seven digits never takes a digit off the whole part.
-// Where a value below the product's least is nought by its product alone
-// (x × 10^d + ½ stays below 1), the comparison starts at +0 instead: such a
-// value and +0 have the field of nought, which their units give.
+// The fast range of the fields of an edit known when the program is
+// compiled: between the product's least and the first value too wide for the
+// field, which settles both checks of the product with one comparison, the
+// units go straight to their digits; from that first value too wide on,
+// asterisks, since rounding to seven digits never takes a digit off the
+// whole part. Where a value below the product's least is nought by its
+// product alone (x × 10^d + ½ stays below 1), the fast range starts at +0
+// instead: such a value and +0 have the field of nought, which their units
+// give.
 template <int kWidth, int kDecimals>
-void write_run_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit) {
+struct FastRange {
   static_assert(kDecimals <= kMaxProductDecimals && kWidth >= kDecimals + 2 && kWidth <= kMaxProductWidth);
-  constexpr bool kNoughtBelowLeast = kLeastByProduct[kDecimals] * kScales[kDecimals] + 0.5 < 1.0;
-  constexpr float kLeast = kNoughtBelowLeast ? 0.0f : kLeastByProduct[kDecimals];
-  constexpr float kTooWide = first_too_wide(kWidth, kDecimals);
-  constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], kTooWide);
+  static constexpr bool kNoughtBelowLeast = kLeastByProduct[kDecimals] * kScales[kDecimals] + 0.5 < 1.0;
+  static constexpr float kLeast = kNoughtBelowLeast ? 0.0f : kLeastByProduct[kDecimals];
+  static constexpr float kTooWide = first_too_wide(kWidth, kDecimals);
+  static constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], kTooWide);
+};
+
+// Fields of a width and decimals of one of the program's layouts, for the
+// values from `value` up to `end`, one at a time.
+template <int kWidth, int kDecimals>
+[[gnu::noinline]] void write_one_at_a_time_as(char* out, const float* value, const float* end, std::size_t stride,
+                                              FixedEdit edit) {
+  using Range = FastRange<kWidth, kDecimals>;
   for (; value != end; ++value, out += stride) {
-    if (within(*value, kLeast, kBeyond)) [[likely]] {
+    if (within(*value, Range::kLeast, Range::kBeyond)) [[likely]] {
       write_units(out, units_of(*value, kDecimals), kWidth, kDecimals);
-    } else if (at_or_above(*value, kTooWide)) {
+    } else if (at_or_above(*value, Range::kTooWide)) {
       std::memcpy(out, kAsteriskField, kWidth);
     } else {
       return write_elsewhere_as<kWidth, kDecimals>(out, value, end, stride, edit);
     }
   }
+}
+
+#if defined(__SSE2__)
+
+// The fields with one decimal whose whole part takes the four tabled columns
+// (F6.1) are written four at a time.
+template <int kWidth, int kDecimals>
+constexpr bool kFourAtOnce = kDecimals == 1 && kWidth == kTabledColumns + 2;
+
+// The field of the lane `kLane` of `texts`, whose words are the four whole
+// parts and then the four texts ".d" of the last decimal.
+template <int kLane>
+inline void write_tenths_field(char* out, __m128i texts) {
+  std::memcpy(out, kWholeTexts[_mm_extract_epi16(texts, kLane)].data(), kTabledColumns);
+  const auto point_and_digit = static_cast<std::uint16_t>(_mm_extract_epi16(texts, kLane + 4));
+  std::memcpy(out + kTabledColumns, &point_and_digit, 2);
+}
+
+// Whether the four values of `x` lie in the fast range of F6.1, from +0 up
+// to `beyond`: as within() finds it, the negative values' bits are negative
+// numbers, those of NaNs above `beyond`'s.
+inline bool in_fast_range(__m128 x, float beyond) {
+  const __m128i too_wide = _mm_cmpgt_epi32(_mm_castps_si128(x), _mm_set1_epi32(std::bit_cast<std::int32_t>(beyond) - 1));
+  return _mm_movemask_ps(_mm_or_ps(x, _mm_castsi128_ps(too_wide))) == 0;
+}
+
+// The texts of the fields of one decimal and four whole columns of the four
+// values of `x`, each from +0 up to 10^4: the four whole parts, then the four
+// texts ".d" of the last decimal, as words.
+//
+// The units u = ⌊y⌋ of y = x × 10 + ½ as units_of finds them, and the whole
+// part ⌊u / 10⌋ = ⌊y / 10⌋ as ⌊z⌋, z the product of y and 0.1 in double
+// precision. From x ≥ 2^-8 on, y is exact (above) and a multiple of 2^-30,
+// and never one of 10: y = 10n would make x = n - 1/20, which no binary
+// fraction is. So y / 10 keeps at least 2^-30 / 10 > 2^-34 from every
+// integer, while z, off by two roundings of at most 2^-53 each (0.1 and the
+// product) of y / 10 < 10^4, is within 10^4 × 2^-52 < 2^-38 of it: ⌊z⌋ is
+// ⌊y / 10⌋. Below 2^-8, y and z are below 1, and both are 0.
+inline __m128i tenths_texts(__m128 x) {
+  const __m128d scale = _mm_set1_pd(kScales[1]);
+  const __m128d half = _mm_set1_pd(0.5);
+  const __m128d tenth = _mm_set1_pd(0.1);
+  const __m128d y_low = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(x), scale), half);
+  const __m128d y_high = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(x, x)), scale), half);
+  const __m128i units = _mm_unpacklo_epi64(_mm_cvttpd_epi32(y_low), _mm_cvttpd_epi32(y_high));
+  const __m128i wholes = _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_mul_pd(y_low, tenth)),
+                                            _mm_cvttpd_epi32(_mm_mul_pd(y_high, tenth)));
+  // ".d" as a little-endian word: ".0" and d = u - 10 × whole in its high
+  // byte, (u << 8) - whole × 2560, the whole part (below 2^15) the low word
+  // of its lane for the multiply-add of words.
+  const auto point_and_zero = std::bit_cast<std::uint16_t>(kPointAndDigits[0]);
+  const __m128i tenths = _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(units, 8), _mm_madd_epi16(wholes, _mm_set1_epi32(2560))),
+                                       _mm_set1_epi32(point_and_zero));
+  return _mm_packs_epi32(wholes, tenths);
+}
+
+// The one to three values from `value` on, and +0 after them.
+inline __m128 load_rest(const float* value, std::ptrdiff_t count) {
+  if (count == 1) return _mm_load_ss(value);
+  const __m128 two = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(value)));
+  return count == 2 ? two : _mm_movelh_ps(two, _mm_load_ss(value + 2));
+}
+
+// A run of F6.1 four fields at a time, the last one to three with +0 after
+// them. From four that are not all in the fast range on, and for a run of
+// fewer than four, one at a time.
+template <int kWidth, int kDecimals>
+void write_four_at_a_time_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit) {
+  using Range = FastRange<kWidth, kDecimals>;
+  static_assert(Range::kLeast == 0.0f && Range::kBeyond < 1e4f);
+  constexpr FixedEdit kEdit{kWidth, kDecimals};
+  const float* const fours_end = value + (static_cast<std::size_t>(end - value) & ~std::size_t{3});
+  for (; value != fours_end; value += 4, out += 4 * stride) {
+    const __m128 x = _mm_loadu_ps(value);
+    if (!in_fast_range(x, Range::kBeyond)) return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+    const __m128i texts = tenths_texts(x);
+    write_tenths_field<0>(out, texts);
+    write_tenths_field<1>(out + stride, texts);
+    write_tenths_field<2>(out + 2 * stride, texts);
+    write_tenths_field<3>(out + 3 * stride, texts);
+  }
+  const std::ptrdiff_t rest = end - value;
+  if (rest == 0) return;
+  const __m128 x = load_rest(value, rest);
+  if (!in_fast_range(x, Range::kBeyond)) return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+  const __m128i texts = tenths_texts(x);
+  write_tenths_field<0>(out, texts);
+  if (rest >= 2) write_tenths_field<1>(out + stride, texts);
+  if (rest == 3) write_tenths_field<2>(out + 2 * stride, texts);
+}
+
+#endif
+
+template <int kWidth, int kDecimals>
+void write_run_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit) {
+#if defined(__SSE2__)
+  if constexpr (kFourAtOnce<kWidth, kDecimals>) return write_four_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, edit);
+#endif
+  return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, edit);
 }
 
 // Fields of any width and decimals.
