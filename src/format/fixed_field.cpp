@@ -477,86 +477,86 @@ template <int kWidth, int kDecimals>
 template <int kWidth, int kDecimals>
 constexpr bool kFourAtOnce = kDecimals == 1 && kWidth == kTabledColumns + 2;
 
-// The field of the lane `kLane` of `texts`, whose words are the four whole
-// parts and then the four texts ".d" of the last decimal.
+// The least value written four at a time: from 8 on, a real's bits reach no
+// further than 2^-20 below the point.
+constexpr float kLeastFourAtOnce = 8.0f;
+
+// Whether the four values of `x` lie from 8 up to `beyond`, as within()
+// finds it: an unsigned comparison is the signed one of the numbers with
+// their sign bits flipped.
+inline bool all_from_8_up_to(__m128 x, float beyond) {
+  const auto least_bits = std::bit_cast<std::int32_t>(kLeastFourAtOnce);
+  const std::int32_t last_offset = std::bit_cast<std::int32_t>(beyond) - least_bits - 1;
+  const __m128i sign = _mm_set1_epi32(INT32_MIN);
+  const __m128i offset = _mm_xor_si128(_mm_sub_epi32(_mm_castps_si128(x), _mm_set1_epi32(least_bits)), sign);
+  const __m128i outside = _mm_cmpgt_epi32(offset, _mm_xor_si128(_mm_set1_epi32(last_offset), sign));
+  return _mm_movemask_ps(_mm_castsi128_ps(outside)) == 0;
+}
+
+// The texts of four fields of one decimal, for the four values of `x` from 8
+// up to 10^4: the four whole parts, then the four texts ".d" of the last
+// decimal, as words.
+//
+// In single precision throughout: x = n + f, n = ⌊x⌋ and the fraction f
+// exact, a multiple of 2^-20 below 1, f = k × 2^-20; then 10 × f + ½ =
+// (10 × k + 2^19) × 2^-20 with 10 × k + 2^19 below 2^24, exact too. So its
+// integer part u is that of the units ⌊10 × x + ½⌋ = 10 × n + u, from 0 to
+// 10: the whole part is n, or n + 1 when u is 10, and the last decimal u, or
+// 0 when u is 10.
+inline __m128i tenths_texts(__m128 x) {
+  const __m128i whole_parts = _mm_cvttps_epi32(x);
+  const __m128 fractions = _mm_sub_ps(x, _mm_cvtepi32_ps(whole_parts));
+  const __m128i tenths =
+      _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(fractions, _mm_set1_ps(10.0f)), _mm_set1_ps(0.5f)));
+  const __m128i carries = _mm_cmpeq_epi32(tenths, _mm_set1_epi32(10));  // all ones where u is 10
+  const __m128i wholes = _mm_sub_epi32(whole_parts, carries);
+  // ".d" as a little-endian word: ".0" with d added to its high byte.
+  const auto point_and_zero = std::bit_cast<std::uint16_t>(kPointAndDigits[0]);
+  const __m128i last_decimals = _mm_andnot_si128(carries, tenths);
+  const __m128i texts = _mm_add_epi32(_mm_slli_epi32(last_decimals, 8), _mm_set1_epi32(point_and_zero));
+  return _mm_packs_epi32(wholes, texts);
+}
+
+// The field of the lane `kLane` of `texts` (tenths_texts) at `out`, and
+// those of the lanes after it, `stride` bytes apart.
 template <int kLane>
-inline void write_tenths_field(char* out, __m128i texts) {
+inline void write_tenths_fields(char* out, std::size_t stride, __m128i texts) {
   std::memcpy(out, kWholeTexts[_mm_extract_epi16(texts, kLane)].data(), kTabledColumns);
   const auto point_and_digit = static_cast<std::uint16_t>(_mm_extract_epi16(texts, kLane + 4));
   std::memcpy(out + kTabledColumns, &point_and_digit, 2);
+  if constexpr (kLane < 3) write_tenths_fields<kLane + 1>(out + stride, stride, texts);
 }
 
-// Whether the four values of `x` lie in the fast range of F6.1, from +0 up
-// to `beyond`: as within() finds it, the negative values' bits are negative
-// numbers, those of NaNs above `beyond`'s.
-inline bool in_fast_range(__m128 x, float beyond) {
-  const __m128i too_wide = _mm_cmpgt_epi32(_mm_castps_si128(x), _mm_set1_epi32(std::bit_cast<std::int32_t>(beyond) - 1));
-  return _mm_movemask_ps(_mm_or_ps(x, _mm_castsi128_ps(too_wide))) == 0;
-}
-
-// The texts of the fields of one decimal and four whole columns of the four
-// values of `x`, each from +0 up to 10^4: the four whole parts, then the four
-// texts ".d" of the last decimal, as words.
-//
-// The units u = ⌊y⌋ of y = x × 10 + ½ as units_of finds them, and the whole
-// part ⌊u / 10⌋ = ⌊y / 10⌋ as ⌊z⌋, z the product of y and 0.1 in double
-// precision. From x ≥ 2^-8 on, y is exact (above) and a multiple of 2^-30,
-// and never one of 10: y = 10n would make x = n - 1/20, which no binary
-// fraction is. So y / 10 keeps at least 2^-30 / 10 > 2^-34 from every
-// integer, while z, off by two roundings of at most 2^-53 each (0.1 and the
-// product) of y / 10 < 10^4, is within 10^4 × 2^-52 < 2^-38 of it: ⌊z⌋ is
-// ⌊y / 10⌋. Below 2^-8, y and z are below 1, and both are 0.
-inline __m128i tenths_texts(__m128 x) {
-  const __m128d scale = _mm_set1_pd(kScales[1]);
-  const __m128d half = _mm_set1_pd(0.5);
-  const __m128d tenth = _mm_set1_pd(0.1);
-  const __m128d y_low = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(x), scale), half);
-  const __m128d y_high = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(x, x)), scale), half);
-  const __m128i units = _mm_unpacklo_epi64(_mm_cvttpd_epi32(y_low), _mm_cvttpd_epi32(y_high));
-  const __m128i wholes = _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_mul_pd(y_low, tenth)),
-                                            _mm_cvttpd_epi32(_mm_mul_pd(y_high, tenth)));
-  // ".d" as a little-endian word: ".0" and d = u - 10 × whole in its high
-  // byte, (u << 8) - whole × 2560, the whole part (below 2^15) the low word
-  // of its lane for the multiply-add of words.
-  const auto point_and_zero = std::bit_cast<std::uint16_t>(kPointAndDigits[0]);
-  const __m128i tenths = _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(units, 8), _mm_madd_epi16(wholes, _mm_set1_epi32(2560))),
-                                       _mm_set1_epi32(point_and_zero));
-  return _mm_packs_epi32(wholes, tenths);
-}
-
-// The one to three values from `value` on, and +0 after them.
-inline __m128 load_rest(const float* value, std::ptrdiff_t count) {
-  if (count == 1) return _mm_load_ss(value);
-  const __m128 two = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(value)));
-  return count == 2 ? two : _mm_movelh_ps(two, _mm_load_ss(value + 2));
-}
-
-// A run of F6.1 four fields at a time, the last one to three with +0 after
-// them. From four that are not all in the fast range on, and for a run of
-// fewer than four, one at a time.
+// A run of F6.1 four fields at a time, the last one to three from the lanes
+// of the run's last four values. From four that are not all from 8 up to the
+// fast range's end on, and for a run of fewer than four, one at a time.
 template <int kWidth, int kDecimals>
 void write_four_at_a_time_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit) {
   using Range = FastRange<kWidth, kDecimals>;
-  static_assert(Range::kLeast == 0.0f && Range::kBeyond < 1e4f);
+  static_assert(Range::kBeyond < 1e4f);
   constexpr FixedEdit kEdit{kWidth, kDecimals};
-  const float* const fours_end = value + (static_cast<std::size_t>(end - value) & ~std::size_t{3});
-  for (; value != fours_end; value += 4, out += 4 * stride) {
+  const auto count = static_cast<std::size_t>(end - value);
+  if (count < 4) return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+  const float* const fours_end = value + (count & ~std::size_t{3});
+  do {
     const __m128 x = _mm_loadu_ps(value);
-    if (!in_fast_range(x, Range::kBeyond)) return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
-    const __m128i texts = tenths_texts(x);
-    write_tenths_field<0>(out, texts);
-    write_tenths_field<1>(out + stride, texts);
-    write_tenths_field<2>(out + 2 * stride, texts);
-    write_tenths_field<3>(out + 3 * stride, texts);
-  }
+    if (!all_from_8_up_to(x, Range::kBeyond)) {
+      return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+    }
+    write_tenths_fields<0>(out, stride, tenths_texts(x));
+    value += 4;
+    out += 4 * stride;
+  } while (value != fours_end);
   const std::ptrdiff_t rest = end - value;
   if (rest == 0) return;
-  const __m128 x = load_rest(value, rest);
-  if (!in_fast_range(x, Range::kBeyond)) return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+  const __m128 x = _mm_loadu_ps(end - 4);
+  if (!all_from_8_up_to(x, Range::kBeyond)) {
+    return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+  }
   const __m128i texts = tenths_texts(x);
-  write_tenths_field<0>(out, texts);
-  if (rest >= 2) write_tenths_field<1>(out + stride, texts);
-  if (rest == 3) write_tenths_field<2>(out + 2 * stride, texts);
+  if (rest == 1) return write_tenths_fields<3>(out, stride, texts);
+  if (rest == 2) return write_tenths_fields<2>(out, stride, texts);
+  write_tenths_fields<1>(out, stride, texts);
 }
 
 #endif
