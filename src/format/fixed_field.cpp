@@ -486,11 +486,11 @@ constexpr float kLeastFourAtOnce = 8.0f;
 // their sign bits flipped.
 inline bool all_from_8_up_to(__m128 x, float beyond) {
   const auto least_bits = std::bit_cast<std::int32_t>(kLeastFourAtOnce);
-  const std::int32_t last_offset = std::bit_cast<std::int32_t>(beyond) - least_bits - 1;
+  const std::int32_t reach = std::bit_cast<std::int32_t>(beyond) - least_bits;
   const __m128i sign = _mm_set1_epi32(INT32_MIN);
   const __m128i offset = _mm_xor_si128(_mm_sub_epi32(_mm_castps_si128(x), _mm_set1_epi32(least_bits)), sign);
-  const __m128i outside = _mm_cmpgt_epi32(offset, _mm_xor_si128(_mm_set1_epi32(last_offset), sign));
-  return _mm_movemask_ps(_mm_castsi128_ps(outside)) == 0;
+  const __m128i inside = _mm_cmpgt_epi32(_mm_xor_si128(_mm_set1_epi32(reach), sign), offset);
+  return _mm_movemask_ps(_mm_castsi128_ps(inside)) == 0xF;
 }
 
 // The texts of four fields of one decimal, for the four values of `x` from 8
@@ -508,12 +508,13 @@ inline __m128i tenths_texts(__m128 x) {
   const __m128 fractions = _mm_sub_ps(x, _mm_cvtepi32_ps(whole_parts));
   const __m128i tenths =
       _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(fractions, _mm_set1_ps(10.0f)), _mm_set1_ps(0.5f)));
-  const __m128i carries = _mm_cmpeq_epi32(tenths, _mm_set1_epi32(10));  // all ones where u is 10
+  const __m128i carries = _mm_cmpeq_epi32(_mm_set1_epi32(10), tenths);  // all ones where u is 10
   const __m128i wholes = _mm_sub_epi32(whole_parts, carries);
-  // ".d" as a little-endian word: ".0" with d added to its high byte.
+  // ".d" as a little-endian word: ".0" with u added to its high byte, and 10
+  // taken off again where u is 10.
   const auto point_and_zero = std::bit_cast<std::uint16_t>(kPointAndDigits[0]);
-  const __m128i last_decimals = _mm_andnot_si128(carries, tenths);
-  const __m128i texts = _mm_add_epi32(_mm_slli_epi32(last_decimals, 8), _mm_set1_epi32(point_and_zero));
+  const __m128i texts = _mm_sub_epi32(_mm_add_epi32(_mm_slli_epi32(tenths, 8), _mm_set1_epi32(point_and_zero)),
+                                      _mm_and_si128(carries, _mm_set1_epi32(10 << 8)));
   return _mm_packs_epi32(wholes, texts);
 }
 
