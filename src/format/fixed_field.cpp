@@ -475,16 +475,16 @@ template <int kWidth, int kDecimals>
 // The fields with one decimal whose whole part takes the four tabled columns
 // (F6.1) are written four at a time.
 template <int kWidth, int kDecimals>
-constexpr bool kFourAtOnce = kDecimals == 1 && kWidth == kTabledColumns + 2;
+constexpr bool kFourAtOnce = kDecimals == 1 && kWidth == static_cast<int>(kTabledColumns) + 2;
 
-// The least value written four at a time: from 8 on, a real's bits reach no
-// further than 2^-20 below the point.
-constexpr float kLeastFourAtOnce = 8.0f;
+// The least value written four at a time: from 4 on, a real's last bit is
+// worth 2^-21 or more.
+constexpr float kLeastFourAtOnce = 4.0f;
 
-// Whether the four values of `x` lie from 8 up to `beyond`, as within()
+// Whether the four values of `x` lie from 4 up to `beyond`, as within()
 // finds it: an unsigned comparison is the signed one of the numbers with
 // their sign bits flipped.
-inline bool all_from_8_up_to(__m128 x, float beyond) {
+inline bool all_four_at_once(__m128 x, float beyond) {
   const auto least_bits = std::bit_cast<std::int32_t>(kLeastFourAtOnce);
   const std::int32_t reach = std::bit_cast<std::int32_t>(beyond) - least_bits;
   const __m128i sign = _mm_set1_epi32(INT32_MIN);
@@ -493,16 +493,16 @@ inline bool all_from_8_up_to(__m128 x, float beyond) {
   return _mm_movemask_ps(_mm_castsi128_ps(inside)) == 0xF;
 }
 
-// The texts of four fields of one decimal, for the four values of `x` from 8
+// The texts of four fields of one decimal, for the four values of `x` from 4
 // up to 10^4: the four whole parts, then the four texts ".d" of the last
 // decimal, as words.
 //
 // In single precision throughout: x = n + f, n = ⌊x⌋ and the fraction f
-// exact, a multiple of 2^-20 below 1, f = k × 2^-20; then 10 × f + ½ =
-// (10 × k + 2^19) × 2^-20 with 10 × k + 2^19 below 2^24, exact too. So its
-// integer part u is that of the units ⌊10 × x + ½⌋ = 10 × n + u, from 0 to
-// 10: the whole part is n, or n + 1 when u is 10, and the last decimal u, or
-// 0 when u is 10.
+// exact, f = k × 2^-21 with k below 2^21 since x ≥ 4. Then 10 × f = 5k ×
+// 2^-20 and 10 × f + ½ = (5k + 2^19) × 2^-20, with 5k + 2^19 below 2^24:
+// both exact too. So the units ⌊10 × x + ½⌋ that units_of finds are 10 × n
+// + u, u = ⌊10 × f + ½⌋ from 0 to 10: the whole part is n, or n + 1 when u
+// is 10, and the last decimal u, or 0 when u is 10.
 inline __m128i tenths_texts(__m128 x) {
   const __m128i whole_parts = _mm_cvttps_epi32(x);
   const __m128 fractions = _mm_sub_ps(x, _mm_cvtepi32_ps(whole_parts));
@@ -529,7 +529,7 @@ inline void write_tenths_fields(char* out, std::size_t stride, __m128i texts) {
 }
 
 // A run of F6.1 four fields at a time, the last one to three from the lanes
-// of the run's last four values. From four that are not all from 8 up to the
+// of the run's last four values. From four that are not all from 4 up to the
 // fast range's end on, and for a run of fewer than four, one at a time.
 template <int kWidth, int kDecimals>
 void write_four_at_a_time_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit) {
@@ -541,7 +541,7 @@ void write_four_at_a_time_as(char* out, const float* value, const float* end, st
   const float* const fours_end = value + (count & ~std::size_t{3});
   do {
     const __m128 x = _mm_loadu_ps(value);
-    if (!all_from_8_up_to(x, Range::kBeyond)) {
+    if (!all_four_at_once(x, Range::kBeyond)) {
       return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
     }
     write_tenths_fields<0>(out, stride, tenths_texts(x));
@@ -551,7 +551,7 @@ void write_four_at_a_time_as(char* out, const float* value, const float* end, st
   const std::ptrdiff_t rest = end - value;
   if (rest == 0) return;
   const __m128 x = _mm_loadu_ps(end - 4);
-  if (!all_from_8_up_to(x, Range::kBeyond)) {
+  if (!all_four_at_once(x, Range::kBeyond)) {
     return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
   }
   const __m128i texts = tenths_texts(x);
