@@ -176,7 +176,8 @@ std::uint64_t check_run(std::span<const std::uint32_t> bits, std::span<const Wan
     const std::string_view got(record + at * stride, stride);
     const std::string& want = wants[at][kFourAtATimeFormat];
     if (got.substr(0, width) != want || got.back() != '#') {
-      const std::string what = "run of " + std::to_string(bits.size()) + ", field " + std::to_string(at + 1) + "/reference";
+      const std::string what =
+          "run of " + std::to_string(bits.size()) + ", field " + std::to_string(at + 1) + "/reference";
       findings.add(what, bits[at], format.width, format.decimals, std::string(got), want + '#');
     }
   }
@@ -204,7 +205,8 @@ Compared check_stretch(std::span<const std::uint32_t> bits, std::size_t owned, F
     const float value = std::bit_cast<float>(bits[at]);
     for (std::size_t f = 0; f < kFormats.size(); ++f) {
       const std::string got = windload::fixed_field(value, kFormats[f].width, kFormats[f].decimals);
-      if (got != wants[at][f]) findings.add("program/reference", bits[at], kFormats[f].width, kFormats[f].decimals, got, wants[at][f]);
+      if (got != wants[at][f])
+        findings.add("program/reference", bits[at], kFormats[f].width, kFormats[f].decimals, got, wants[at][f]);
     }
     for (int decimals = 0; decimals <= kMaxProductDecimals; ++decimals) {
       compared.product_fields += check_product(value, decimals, findings);
@@ -256,7 +258,8 @@ Checked check_every_pattern(unsigned threads, Findings& findings) {
     for (std::uint64_t stretch = first; stretch < first + (std::uint64_t{1} << kChunkBits); stretch += kStretch) {
       const std::uint64_t end = std::min(stretch + kStretch + kLongestRun - 1, std::uint64_t{1} << 32);
       bits.clear();
-      for (std::uint64_t pattern = stretch; pattern < end; ++pattern) bits.push_back(static_cast<std::uint32_t>(pattern));
+      for (std::uint64_t pattern = stretch; pattern < end; ++pattern)
+        bits.push_back(static_cast<std::uint32_t>(pattern));
       const Compared part = check_stretch(bits, kStretch, findings);
       compared.product_fields += part.product_fields;
       compared.run_fields += part.run_fields;

@@ -454,7 +454,9 @@ struct FastRange {
 };
 
 // Fields of a width and decimals of one of the program's layouts, for the
-// values from `value` up to `end`, one at a time.
+// values from `value` up to `end`, one at a time. Apart, so that the loop of
+// four at a time, which leaves a run to this with its last call, saves none
+// of the registers that this one takes.
 template <int kWidth, int kDecimals>
 [[gnu::noinline]] void write_one_at_a_time_as(char* out, const float* value, const float* end, std::size_t stride,
                                               FixedEdit edit) {
@@ -484,7 +486,7 @@ constexpr float kLeastFourAtOnce = 4.0f;
 // Whether the four values of `x` lie from 4 up to `beyond`, as within()
 // finds it: an unsigned comparison is the signed one of the numbers with
 // their sign bits flipped.
-inline bool all_four_at_once(__m128 x, float beyond) {
+inline bool in_four_at_once_reach(__m128 x, float beyond) {
   const auto least_bits = std::bit_cast<std::int32_t>(kLeastFourAtOnce);
   const std::int32_t reach = std::bit_cast<std::int32_t>(beyond) - least_bits;
   const __m128i sign = _mm_set1_epi32(INT32_MIN);
@@ -506,8 +508,7 @@ inline bool all_four_at_once(__m128 x, float beyond) {
 inline __m128i tenths_texts(__m128 x) {
   const __m128i whole_parts = _mm_cvttps_epi32(x);
   const __m128 fractions = _mm_sub_ps(x, _mm_cvtepi32_ps(whole_parts));
-  const __m128i tenths =
-      _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(fractions, _mm_set1_ps(10.0f)), _mm_set1_ps(0.5f)));
+  const __m128i tenths = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(fractions, _mm_set1_ps(10.0f)), _mm_set1_ps(0.5f)));
   const __m128i carries = _mm_cmpeq_epi32(_mm_set1_epi32(10), tenths);  // all ones where u is 10
   const __m128i wholes = _mm_sub_epi32(whole_parts, carries);
   // ".d" as a little-endian word: ".0" with u added to its high byte, and 10
@@ -541,7 +542,7 @@ void write_four_at_a_time_as(char* out, const float* value, const float* end, st
   const float* const fours_end = value + (count & ~std::size_t{3});
   do {
     const __m128 x = _mm_loadu_ps(value);
-    if (!all_four_at_once(x, Range::kBeyond)) {
+    if (!in_four_at_once_reach(x, Range::kBeyond)) {
       return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
     }
     write_tenths_fields<0>(out, stride, tenths_texts(x));
@@ -551,7 +552,7 @@ void write_four_at_a_time_as(char* out, const float* value, const float* end, st
   const std::ptrdiff_t rest = end - value;
   if (rest == 0) return;
   const __m128 x = _mm_loadu_ps(end - 4);
-  if (!all_four_at_once(x, Range::kBeyond)) {
+  if (!in_four_at_once_reach(x, Range::kBeyond)) {
     return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
   }
   const __m128i texts = tenths_texts(x);
@@ -562,10 +563,13 @@ void write_four_at_a_time_as(char* out, const float* value, const float* end, st
 
 #endif
 
+// Fields of a width and decimals of one of the program's layouts, known when
+// the program is compiled, for the values from `value` up to `end`.
 template <int kWidth, int kDecimals>
 void write_run_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit) {
 #if defined(__SSE2__)
-  if constexpr (kFourAtOnce<kWidth, kDecimals>) return write_four_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, edit);
+  if constexpr (kFourAtOnce<kWidth, kDecimals>)
+    return write_four_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, edit);
 #endif
   return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, edit);
 }

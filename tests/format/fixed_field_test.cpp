@@ -203,11 +203,13 @@ std::string f6_1_fields_alone(const std::vector<float>& values) {
 TEST(FixedFieldRuns, EveryPlaceOfAnF6_1RunTakesValuesOutOfTheFourAtATimeReach) {
   // In the reach: its ends, fractions that carry into the whole part.
   const std::vector<float> kInReach = {12.25f, 99.96f, 4.0f, 620.95874f, 9999.949f, 47.05f, 7.96f, 1234.5f, 723.4f};
-  // Out of it: below the product's least, 1.65 whose fraction times ten
-  // rounds up to 6.5 in single precision, just below 4, too wide.
-  const float kOutOfReach[] = {-1.5f,    -0.0f,     0.0f,      std::numeric_limits<float>::quiet_NaN(),
-                               1e-5f,    0.75f,     1.65f,     std::nextafter(4.0f, 0.0f),
-                               9999.95f, 12345.0f,  std::numeric_limits<float>::infinity(), -720.0f};
+  // Out of it: negative, nought, not a number, below the product's least,
+  // 1.65 (ten times its fraction rounds up to 6.5 in single precision), just
+  // below 4, too wide.
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const float kOutOfReach[] = {-1.5f,    -0.0f,    0.0f,      kNaN,   1e-5f, 0.75f, 1.65f, std::nextafter(4.0f, 0.0f),
+                               9999.95f, 12345.0f, kInfinity, -720.0f};
   for (const int length : {1, 3, 4, 5, 6, 7, 8, 10, 11}) {
     std::vector<float> values;
     for (int at = 0; at < length; ++at) values.push_back(kInReach[at % kInReach.size()]);
