@@ -3,7 +3,8 @@
 // field from the product in double precision against the program's exact
 // arithmetic wherever the product takes a pattern, for 0 to 7 decimals, in
 // the widest field it takes, in one just wide enough and in one a column too
-// narrow:
+// narrow; and F6.1's run writer, which takes four fields at a time, on runs
+// of consecutive patterns, each pattern at every place of a run it can take:
 //   check_fixed_field [--threads N]                  every 32-bit pattern
 //   check_fixed_field --sample COUNT [--threads N]   the special and boundary
 //       values and COUNT random patterns (a fixed seed)
@@ -12,6 +13,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cinttypes>
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <random>
 #include <span>
@@ -136,21 +139,90 @@ std::uint64_t check_product(float value, int decimals, Findings& findings) {
   return compared;
 }
 
-// Returns the fields from the product compared.
-std::uint64_t check_pattern(std::uint32_t bits, Findings& findings) {
-  const float value = std::bit_cast<float>(bits);
-  const fixed_field_reference::FirstDigits digits = fixed_field_reference::first_digits(bits);
-  for (const auto& format : kFormats) {
-    const std::string want = fixed_field_reference::field(digits, format.width, format.decimals);
-    const std::string got = windload::fixed_field(value, format.width, format.decimals);
-    if (got != want) findings.add("program/reference", bits, format.width, format.decimals, got, want);
+// The reference's field of a pattern in each format.
+using Wants = std::array<std::string, kFormats.size()>;
+
+// Runs of `length` patterns, one starting at every `step`-th.
+struct Runs {
+  int length;
+  int step;
+};
+
+// F6.1's writer takes four fields at a time, and the last one, two or three
+// of a run from the lanes of the run's last four values. Its runs of seven
+// start at every pattern, which so takes each lane of a four and of the last
+// four; runs of five, six and eleven take each pattern once, the last of them
+// in a second four. The other formats' writers take one field at a time, as
+// the check of each pattern alone writes them.
+constexpr std::size_t kFourAtATimeFormat = 1;
+static_assert(kFormats[kFourAtATimeFormat].width == 6 && kFormats[kFourAtATimeFormat].decimals == 1);
+constexpr Runs kFourAtATimeRuns[] = {{7, 1}, {5, 5}, {6, 6}, {11, 11}};
+constexpr int kLongestRun = 11;
+
+// Writes the values of `bits` as one run of F6.1, each field followed by a
+// guard byte, through the run writer the program plans for it, and holds
+// each field to its want. Returns the fields compared.
+std::uint64_t check_run(std::span<const std::uint32_t> bits, std::span<const Wants> wants, Findings& findings) {
+  const auto& format = kFormats[kFourAtATimeFormat];
+  const windload::FixedEdit edit{format.width, format.decimals};
+  const auto width = static_cast<std::size_t>(format.width);
+  const std::size_t stride = width + 1;
+  float values[kLongestRun];
+  for (std::size_t at = 0; at < bits.size(); ++at) values[at] = std::bit_cast<float>(bits[at]);
+  char record[kLongestRun * (kMaxProductWidth + 1)];
+  std::memset(record, '#', bits.size() * stride);
+  windload::run_writer_for(edit)(record, values, values + bits.size(), stride, edit);
+  for (std::size_t at = 0; at < bits.size(); ++at) {
+    const std::string_view got(record + at * stride, stride);
+    const std::string& want = wants[at][kFourAtATimeFormat];
+    if (got.substr(0, width) != want || got.back() != '#') {
+      const std::string what =
+          "run of " + std::to_string(bits.size()) + ", field " + std::to_string(at + 1) + "/reference";
+      findings.add(what, bits[at], format.width, format.decimals, std::string(got), want + '#');
+    }
   }
-  std::uint64_t compared = 0;
-  for (int decimals = 0; decimals <= kMaxProductDecimals; ++decimals) {
-    compared += check_product(value, decimals, findings);
+  return bits.size();
+}
+
+// The fields compared of a stretch of patterns.
+struct Compared {
+  std::uint64_t product_fields = 0;
+  std::uint64_t run_fields = 0;
+};
+
+// Checks the first `owned` patterns of `bits` one by one, and the runs that
+// start at them; the patterns after those are where such runs go on.
+Compared check_stretch(std::span<const std::uint32_t> bits, std::size_t owned, Findings& findings) {
+  std::vector<Wants> wants(bits.size());
+  for (std::size_t at = 0; at < bits.size(); ++at) {
+    const fixed_field_reference::FirstDigits digits = fixed_field_reference::first_digits(bits[at]);
+    for (std::size_t f = 0; f < kFormats.size(); ++f) {
+      wants[at][f] = fixed_field_reference::field(digits, kFormats[f].width, kFormats[f].decimals);
+    }
+  }
+  Compared compared;
+  for (std::size_t at = 0; at < owned; ++at) {
+    const float value = std::bit_cast<float>(bits[at]);
+    for (std::size_t f = 0; f < kFormats.size(); ++f) {
+      const std::string got = windload::fixed_field(value, kFormats[f].width, kFormats[f].decimals);
+      if (got != wants[at][f])
+        findings.add("program/reference", bits[at], kFormats[f].width, kFormats[f].decimals, got, wants[at][f]);
+    }
+    for (int decimals = 0; decimals <= kMaxProductDecimals; ++decimals) {
+      compared.product_fields += check_product(value, decimals, findings);
+    }
+    for (const Runs& runs : kFourAtATimeRuns) {
+      const auto length = static_cast<std::size_t>(runs.length);
+      if (at % static_cast<std::size_t>(runs.step) != 0 || at + length > bits.size()) continue;
+      compared.run_fields += check_run(bits.subspan(at, length), std::span(wants).subspan(at, length), findings);
+    }
   }
   return compared;
 }
+
+// The patterns checked by one check_stretch: the runs that start at the last
+// of them reach kLongestRun - 1 patterns further.
+constexpr std::size_t kStretch = 1024;
 
 // Runs `check(chunk)` for chunks 0..chunks-1 on `threads` threads.
 template <typename Check>
@@ -169,6 +241,7 @@ void on_threads(unsigned threads, std::uint64_t chunks, Check check) {
 struct Checked {
   std::uint64_t patterns = 0;
   std::uint64_t product_fields = 0;
+  std::uint64_t run_fields = 0;
 };
 
 Checked check_every_pattern(unsigned threads, Findings& findings) {
@@ -177,20 +250,29 @@ Checked check_every_pattern(unsigned threads, Findings& findings) {
   const double start = seconds_now();
   std::atomic<std::uint64_t> done{0};
   std::atomic<std::uint64_t> product_fields{0};
+  std::atomic<std::uint64_t> run_fields{0};
   on_threads(threads, kChunks, [&](std::uint64_t chunk) {
     const std::uint64_t first = chunk << kChunkBits;
-    std::uint64_t compared = 0;
-    for (std::uint64_t bits = first; bits < first + (std::uint64_t{1} << kChunkBits); ++bits) {
-      compared += check_pattern(static_cast<std::uint32_t>(bits), findings);
+    Compared compared;
+    std::vector<std::uint32_t> bits;
+    for (std::uint64_t stretch = first; stretch < first + (std::uint64_t{1} << kChunkBits); stretch += kStretch) {
+      const std::uint64_t end = std::min(stretch + kStretch + kLongestRun - 1, std::uint64_t{1} << 32);
+      bits.clear();
+      for (std::uint64_t pattern = stretch; pattern < end; ++pattern)
+        bits.push_back(static_cast<std::uint32_t>(pattern));
+      const Compared part = check_stretch(bits, kStretch, findings);
+      compared.product_fields += part.product_fields;
+      compared.run_fields += part.run_fields;
     }
-    product_fields += compared;
+    product_fields += compared.product_fields;
+    run_fields += compared.run_fields;
     const std::uint64_t finished = done.fetch_add(1) + 1;
     if (finished % (kChunks / 16) == 0) {
       std::fprintf(stderr, "%3" PRIu64 "%% of the patterns after %.0f s\n", finished * 100 / kChunks,
                    seconds_now() - start);
     }
   });
-  return {.patterns = std::uint64_t{1} << 32, .product_fields = product_fields};
+  return {.patterns = std::uint64_t{1} << 32, .product_fields = product_fields, .run_fields = run_fields};
 }
 
 // The float patterns next to `value`, `reach` units in the last place either way.
@@ -245,16 +327,25 @@ Checked check_sample(const Options& options, Findings& findings) {
   std::vector<std::uint32_t> patterns = boundary_patterns();
   std::mt19937 random(932);
   for (std::uint64_t k = 0; k < options.random_count; ++k) patterns.push_back(static_cast<std::uint32_t>(random()));
+  // In order, once each: the runs then hold neighbouring values, which F6.1's
+  // writer takes four at a time where they lie in its reach.
+  std::sort(patterns.begin(), patterns.end());
+  patterns.erase(std::unique(patterns.begin(), patterns.end()), patterns.end());
   constexpr std::uint64_t kChunk = 65536;
   const std::uint64_t chunks = (patterns.size() + kChunk - 1) / kChunk;
   std::atomic<std::uint64_t> product_fields{0};
+  std::atomic<std::uint64_t> run_fields{0};
   on_threads(options.threads, chunks, [&](std::uint64_t chunk) {
     const std::uint64_t end = std::min<std::uint64_t>(patterns.size(), (chunk + 1) * kChunk);
-    std::uint64_t compared = 0;
-    for (std::uint64_t at = chunk * kChunk; at < end; ++at) compared += check_pattern(patterns[at], findings);
-    product_fields += compared;
+    for (std::uint64_t at = chunk * kChunk; at < end; at += kStretch) {
+      const std::size_t owned = std::min<std::uint64_t>(kStretch, end - at);
+      const std::size_t reach = std::min<std::uint64_t>(owned + kLongestRun - 1, patterns.size() - at);
+      const Compared part = check_stretch(std::span(patterns).subspan(at, reach), owned, findings);
+      product_fields += part.product_fields;
+      run_fields += part.run_fields;
+    }
   });
-  return {.patterns = patterns.size(), .product_fields = product_fields};
+  return {.patterns = patterns.size(), .product_fields = product_fields, .run_fields = run_fields};
 }
 
 bool parse_options(int argc, char** argv, Options& options) {
@@ -290,10 +381,11 @@ int main(int argc, char** argv) {
       options.sample ? check_sample(options, findings) : check_every_pattern(options.threads, findings);
   const double elapsed = seconds_now() - start;
 
-  std::printf("fixed-point field: %" PRIu64 " patterns%s x %zu formats against the reference, and %" PRIu64
+  std::printf("fixed-point field: %" PRIu64 " patterns%s x %zu formats against the reference, with %" PRIu64
+              " fields of F6.1's runs, and %" PRIu64
               " fields from the product against the exact arithmetic, on %u threads in %.1f s: %" PRIu64
               " mismatches\n",
-              checked.patterns, options.sample ? " (sample)" : " (all)", kFormats.size(), checked.product_fields,
-              options.threads, elapsed, findings.count());
+              checked.patterns, options.sample ? " (sample)" : " (all)", kFormats.size(), checked.run_fields,
+              checked.product_fields, options.threads, elapsed, findings.count());
   return findings.count() == 0 ? 0 : 1;
 }

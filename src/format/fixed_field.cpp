@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace windload {
 
 namespace {
@@ -431,31 +435,143 @@ template <int kWidth, int kDecimals>
   write_run_as<kWidth, kDecimals>(out + stride, value + 1, end, stride, edit);
 }
 
-// Fields of a width and decimals of one of the program's layouts, known when
-// the program is compiled, for the values from `value` up to `end`. Between
-// the product's least and the first value too wide for the field, which
-// settles both checks of the product with one comparison, the units go
-// straight to their digits; from that first value too wide on, asterisks,
-// since rounding to seven digits never takes a digit off the whole part.
-// Where a value below the product's least is nought by its product alone
-// (x × 10^d + ½ stays below 1), the comparison starts at +0 instead: such a
-// value and +0 have the field of nought, which their units give.
+// The fast range of the fields of an edit known when the program is
+// compiled: between the product's least and the first value too wide for the
+// field, which settles both checks of the product with one comparison, the
+// units go straight to their digits; from that first value too wide on,
+// asterisks, since rounding to seven digits never takes a digit off the
+// whole part. Where a value below the product's least is nought by its
+// product alone (x × 10^d + ½ stays below 1), the fast range starts at +0
+// instead: such a value and +0 have the field of nought, which their units
+// give.
 template <int kWidth, int kDecimals>
-void write_run_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit) {
+struct FastRange {
   static_assert(kDecimals <= kMaxProductDecimals && kWidth >= kDecimals + 2 && kWidth <= kMaxProductWidth);
-  constexpr bool kNoughtBelowLeast = kLeastByProduct[kDecimals] * kScales[kDecimals] + 0.5 < 1.0;
-  constexpr float kLeast = kNoughtBelowLeast ? 0.0f : kLeastByProduct[kDecimals];
-  constexpr float kTooWide = first_too_wide(kWidth, kDecimals);
-  constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], kTooWide);
+  static constexpr bool kNoughtBelowLeast = kLeastByProduct[kDecimals] * kScales[kDecimals] + 0.5 < 1.0;
+  static constexpr float kLeast = kNoughtBelowLeast ? 0.0f : kLeastByProduct[kDecimals];
+  static constexpr float kTooWide = first_too_wide(kWidth, kDecimals);
+  static constexpr float kBeyond = std::min(kBeyondByProduct[kDecimals], kTooWide);
+};
+
+// Fields of a width and decimals of one of the program's layouts, for the
+// values from `value` up to `end`, one at a time. Apart, so that the loop of
+// four at a time, which leaves a run to this with its last call, saves none
+// of the registers that this one takes.
+template <int kWidth, int kDecimals>
+[[gnu::noinline]] void write_one_at_a_time_as(char* out, const float* value, const float* end, std::size_t stride,
+                                              FixedEdit edit) {
+  using Range = FastRange<kWidth, kDecimals>;
   for (; value != end; ++value, out += stride) {
-    if (within(*value, kLeast, kBeyond)) [[likely]] {
+    if (within(*value, Range::kLeast, Range::kBeyond)) [[likely]] {
       write_units(out, units_of(*value, kDecimals), kWidth, kDecimals);
-    } else if (at_or_above(*value, kTooWide)) {
+    } else if (at_or_above(*value, Range::kTooWide)) {
       std::memcpy(out, kAsteriskField, kWidth);
     } else {
       return write_elsewhere_as<kWidth, kDecimals>(out, value, end, stride, edit);
     }
   }
+}
+
+#if defined(__SSE2__)
+
+// The fields with one decimal whose whole part takes the four tabled columns
+// (F6.1) are written four at a time.
+template <int kWidth, int kDecimals>
+constexpr bool kFourAtOnce = kDecimals == 1 && kWidth == static_cast<int>(kTabledColumns) + 2;
+
+// The least value written four at a time: from 4 on, a real's last bit is
+// worth 2^-21 or more.
+constexpr float kLeastFourAtOnce = 4.0f;
+
+// Whether the four values of `x` lie from 4 up to `beyond`, as within()
+// finds it: an unsigned comparison is the signed one of the numbers with
+// their sign bits flipped.
+inline bool in_four_at_once_reach(__m128 x, float beyond) {
+  const auto least_bits = std::bit_cast<std::int32_t>(kLeastFourAtOnce);
+  const std::int32_t reach = std::bit_cast<std::int32_t>(beyond) - least_bits;
+  const __m128i sign = _mm_set1_epi32(INT32_MIN);
+  const __m128i offset = _mm_xor_si128(_mm_sub_epi32(_mm_castps_si128(x), _mm_set1_epi32(least_bits)), sign);
+  const __m128i inside = _mm_cmpgt_epi32(_mm_xor_si128(_mm_set1_epi32(reach), sign), offset);
+  return _mm_movemask_ps(_mm_castsi128_ps(inside)) == 0xF;
+}
+
+// The texts of four fields of one decimal, for the four values of `x` from 4
+// up to 10^4: the four whole parts, then the four texts ".d" of the last
+// decimal, as words.
+//
+// In single precision throughout: x = n + f, n = ⌊x⌋ and the fraction f
+// exact, f = k × 2^-21 with k below 2^21 since x ≥ 4. Then 10 × f = 5k ×
+// 2^-20 and 10 × f + ½ = (5k + 2^19) × 2^-20, with 5k + 2^19 below 2^24:
+// both exact too. So the units ⌊10 × x + ½⌋ that units_of finds are 10 × n
+// + u, u = ⌊10 × f + ½⌋ from 0 to 10: the whole part is n, or n + 1 when u
+// is 10, and the last decimal u, or 0 when u is 10.
+inline __m128i tenths_texts(__m128 x) {
+  const __m128i whole_parts = _mm_cvttps_epi32(x);
+  const __m128 fractions = _mm_sub_ps(x, _mm_cvtepi32_ps(whole_parts));
+  const __m128i tenths = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(fractions, _mm_set1_ps(10.0f)), _mm_set1_ps(0.5f)));
+  const __m128i carries = _mm_cmpeq_epi32(_mm_set1_epi32(10), tenths);  // all ones where u is 10
+  const __m128i wholes = _mm_sub_epi32(whole_parts, carries);
+  // ".d" as a little-endian word: ".0" with u added to its high byte, and 10
+  // taken off again where u is 10.
+  const auto point_and_zero = std::bit_cast<std::uint16_t>(kPointAndDigits[0]);
+  const __m128i texts = _mm_sub_epi32(_mm_add_epi32(_mm_slli_epi32(tenths, 8), _mm_set1_epi32(point_and_zero)),
+                                      _mm_and_si128(carries, _mm_set1_epi32(10 << 8)));
+  return _mm_packs_epi32(wholes, texts);
+}
+
+// The field of the lane `kLane` of `texts` (tenths_texts) at `out`, and
+// those of the lanes after it, `stride` bytes apart.
+template <int kLane>
+inline void write_tenths_fields(char* out, std::size_t stride, __m128i texts) {
+  std::memcpy(out, kWholeTexts[_mm_extract_epi16(texts, kLane)].data(), kTabledColumns);
+  const auto point_and_digit = static_cast<std::uint16_t>(_mm_extract_epi16(texts, kLane + 4));
+  std::memcpy(out + kTabledColumns, &point_and_digit, 2);
+  if constexpr (kLane < 3) write_tenths_fields<kLane + 1>(out + stride, stride, texts);
+}
+
+// A run of F6.1 four fields at a time, the last one to three from the lanes
+// of the run's last four values. From four that are not all from 4 up to the
+// fast range's end on, and for a run of fewer than four, one at a time.
+template <int kWidth, int kDecimals>
+void write_four_at_a_time_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit) {
+  using Range = FastRange<kWidth, kDecimals>;
+  static_assert(Range::kBeyond < 1e4f);
+  constexpr FixedEdit kEdit{kWidth, kDecimals};
+  const auto count = static_cast<std::size_t>(end - value);
+  if (count < 4) return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+  const float* const fours_end = value + (count & ~std::size_t{3});
+  do {
+    const __m128 x = _mm_loadu_ps(value);
+    if (!in_four_at_once_reach(x, Range::kBeyond)) {
+      return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+    }
+    write_tenths_fields<0>(out, stride, tenths_texts(x));
+    value += 4;
+    out += 4 * stride;
+  } while (value != fours_end);
+  const std::ptrdiff_t rest = end - value;
+  if (rest == 0) return;
+  const __m128 x = _mm_loadu_ps(end - 4);
+  if (!in_four_at_once_reach(x, Range::kBeyond)) {
+    return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, kEdit);
+  }
+  const __m128i texts = tenths_texts(x);
+  if (rest == 1) return write_tenths_fields<3>(out, stride, texts);
+  if (rest == 2) return write_tenths_fields<2>(out, stride, texts);
+  write_tenths_fields<1>(out, stride, texts);
+}
+
+#endif
+
+// Fields of a width and decimals of one of the program's layouts, known when
+// the program is compiled, for the values from `value` up to `end`.
+template <int kWidth, int kDecimals>
+void write_run_as(char* out, const float* value, const float* end, std::size_t stride, FixedEdit edit) {
+#if defined(__SSE2__)
+  if constexpr (kFourAtOnce<kWidth, kDecimals>)
+    return write_four_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, edit);
+#endif
+  return write_one_at_a_time_as<kWidth, kDecimals>(out, value, end, stride, edit);
 }
 
 // Fields of any width and decimals.

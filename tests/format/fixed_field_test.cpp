@@ -180,5 +180,49 @@ TEST(FixedField, TheProductTakesTheFieldsItsReachNames) {
   EXPECT_EQ(by_product(1.0f, 11, 8), "(declined)");
 }
 
+// The fields of `values` as F6.1's run writer writes them seven bytes apart,
+// the byte between them left as it was ('#').
+std::string f6_1_run(const std::vector<float>& values) {
+  constexpr FixedEdit kEdit{6, 1};
+  std::string record(values.size() * 7, '#');
+  run_writer_for(kEdit)(record.data(), values.data(), values.data() + values.size(), 7, kEdit);
+  return record;
+}
+
+// The same fields, each as the single field's writer writes it.
+std::string f6_1_fields_alone(const std::vector<float>& values) {
+  std::string record;
+  for (const float value : values) record += fixed_field(value, 6, 1) + '#';
+  return record;
+}
+
+// F6.1's runs are written four fields at a time where four values lie in
+// its reach, the last one to three of a run from the lanes of its last
+// four. A value out of that reach, in any lane of a four or of the last four,
+// or the values around it, must still get the single field's text.
+TEST(FixedFieldRuns, EveryPlaceOfAnF6_1RunTakesValuesOutOfTheFourAtATimeReach) {
+  // In the reach: its ends, fractions that carry into the whole part.
+  const std::vector<float> kInReach = {12.25f, 99.96f, 4.0f, 620.95874f, 9999.949f, 47.05f, 7.96f, 1234.5f, 723.4f};
+  // Out of it: negative, nought, not a number, below the product's least,
+  // 1.65 (ten times its fraction rounds up to 6.5 in single precision), just
+  // below 4, too wide.
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const float kOutOfReach[] = {-1.5f,    -0.0f,    0.0f,      kNaN,   1e-5f, 0.75f, 1.65f, std::nextafter(4.0f, 0.0f),
+                               9999.95f, 12345.0f, kInfinity, -720.0f};
+  for (const int length : {1, 3, 4, 5, 6, 7, 8, 10, 11}) {
+    std::vector<float> values;
+    for (int at = 0; at < length; ++at) values.push_back(kInReach[at % kInReach.size()]);
+    EXPECT_EQ(f6_1_run(values), f6_1_fields_alone(values)) << "a run of " << length << " in the reach";
+    for (int place = 0; place < length; ++place) {
+      for (const float odd : kOutOfReach) {
+        std::vector<float> run = values;
+        run[place] = odd;
+        EXPECT_EQ(f6_1_run(run), f6_1_fields_alone(run)) << odd << " in field " << place + 1 << " of " << length;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace windload
