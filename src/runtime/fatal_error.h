@@ -38,7 +38,9 @@ struct FatalError {
 
 // Runs `step` on `device` ("CON" or "PRN"): the one place where a device's
 // refusal becomes the fatal error that names the device. Always inline, so
-// that around a table's write of a record it costs nothing.
+// that around a table's write of a record it costs nothing; the name is taken
+// by reference, read only when a refusal comes, so that no copy of it is kept
+// across the step.
 template <typename Step>
 [[gnu::always_inline]] inline void on_device(const std::string_view& device, Step&& step) {
   try {
