@@ -2,12 +2,10 @@
 binary, answers on a pipe: the result fields, the angle reads without
 recovery, the re-calculation menu, on the screen and on the printer."""
 
-import os
-import tempfile
 import unittest
 
 from screens import CLEAR_AFTER_PROMPT, CLOSING_SCREEN_AFTER_PROMPT, STOP_AFTER_PROMPT, TO_MAIN_PROMPT
-from windload_run import run, sj
+from windload_run import run_printing, sj
 
 # The banner after the clear: " " records, no empty record.
 BANNER_AFTER_CLEAR = sj(
@@ -69,15 +67,7 @@ ON_THE_PRINTER = b"0" + RECALCULATION_MENU
 def run_dialogue(answers, printer=False, closing="2\n"):
     """Runs entry 3 with `answers` after the print question and the main menu,
     then `closing`. Returns the result and the bytes the printer received."""
-    with tempfile.TemporaryDirectory() as scratch:
-        path = os.path.join(scratch, "printer")
-        env = {"WINDLOAD_PRINTER": path} if printer else None
-        result = run(("1" if printer else "2") + "\n3\n" + answers + closing, env=env)
-        printed = b""
-        if os.path.exists(path):
-            with open(path, "rb") as file:
-                printed = file.read()
-    return result, printed
+    return run_printing(("1" if printer else "2") + "\n3\n" + answers + closing, printer=printer)
 
 
 class ResultFields(unittest.TestCase):

@@ -2,8 +2,6 @@
 binary, answers on a pipe: the result fields, the formula and angle
 questions, the re-calculation menu, on the screen and on the printer."""
 
-import os
-import tempfile
 import unittest
 
 from screens import (
@@ -14,7 +12,7 @@ from screens import (
     STOP_AFTER_PROMPT,
     TO_MAIN_PROMPT,
 )
-from windload_run import run, sj
+from windload_run import run_printing, sj
 
 # The formula menu after the clear: " " records, no empty record.
 FORMULA_MENU_AFTER_CLEAR = sj(
@@ -80,15 +78,7 @@ def run_dialogue(answers, printer=False):
     """Runs entry 2 with `answers` after the print question and the main menu,
     and the closing answer 2 after them. Returns the result and the bytes the
     printer received."""
-    with tempfile.TemporaryDirectory() as scratch:
-        path = os.path.join(scratch, "printer")
-        env = {"WINDLOAD_PRINTER": path} if printer else None
-        result = run(("1" if printer else "2") + "\n2\n" + answers + "2\n", env=env)
-        printed = b""
-        if os.path.exists(path):
-            with open(path, "rb") as file:
-                printed = file.read()
-    return result, printed
+    return run_printing(("1" if printer else "2") + "\n2\n" + answers + "2\n", printer=printer)
 
 
 class ResultFields(unittest.TestCase):

@@ -16,9 +16,7 @@ examples of the tables."""
 import fractions
 import functools
 import math
-import os
 import re
-import tempfile
 import unittest
 
 from screens import (
@@ -35,7 +33,7 @@ from screens import (
     SUBMENU_PROMPT,
     TO_MAIN_PROMPT,
 )
-from windload_run import CR_LF, run, sj
+from windload_run import CR_LF, run, run_printing, sj
 
 HEIGHT_PROMPT = sj(" 地上高 H(m) を入力(整数 200 m まで): ")
 HEIGHT_QUESTION_AFTER_PROMPT = sj(" \r\n 地上高 H(m) を入力(整数 200 m まで): ")
@@ -510,11 +508,7 @@ class PrinterPreparation(unittest.TestCase):
     the pause before it, and no pause after it."""
 
     def print_table(self, column_set, height):
-        with tempfile.TemporaryDirectory() as scratch:
-            printer = os.path.join(scratch, "printer.out")
-            result = run(f"1\n1\n{MENU_ANSWER[column_set]}\n{height}\n\n3\n2\n", env={"WINDLOAD_PRINTER": printer})
-            with open(printer, "rb") as printed:
-                return result, printed.read()
+        return run_printing(f"1\n1\n{MENU_ANSWER[column_set]}\n{height}\n\n3\n2\n")
 
     def test_printed_tables_and_their_console(self):
         # A new job is at a line start: the first title has one line end

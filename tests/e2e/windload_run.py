@@ -196,6 +196,21 @@ def run(answers, env=None, cwd=None, timeout=20, stdout=None, binary=None):
     return Result(completed.stdout, completed.stderr, completed.returncode)
 
 
+def run_printing(answers, printer=True, **options):
+    """Runs windload as run() does, with WINDLOAD_PRINTER naming a file in a
+    scratch directory when `printer` is true. Returns the result and the bytes
+    the printer received (none without a printer, or when no job was made)."""
+    if not printer:
+        return run(answers, **options), b""
+    with tempfile.TemporaryDirectory() as scratch:
+        path = os.path.join(scratch, "printer")
+        result = run(answers, env={**options.pop("env", {}), "WINDLOAD_PRINTER": path}, **options)
+        if not os.path.exists(path):
+            return result, b""
+        with open(path, "rb") as file:
+            return result, file.read()
+
+
 class Terminal:
     """windload on a pseudo-terminal: both standard streams are the terminal,
     so reads and writes share one line state. The terminal echoes what is typed;

@@ -20,7 +20,7 @@ Result<> Stream::write_rest(std::string_view bytes, std::ptrdiff_t written) cons
       bytes.remove_prefix(static_cast<std::size_t>(written));
       if (bytes.empty()) return done;
     }
-    written = ::write(posix::fd_of(*this), bytes.data(), bytes.size());
+    written = write_once(bytes);
   }
 }
 
